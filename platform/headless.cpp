@@ -1,0 +1,156 @@
+// The headless platform: records every request as an event; tests and the driver steer it.
+#include <cmath>
+#include <map>
+
+#include "platform/analytics_records.h"
+#include "platform/data_files.h"
+#include "platform/remote_values.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+#include "platform/simulated_ads.h"
+#include "platform/sqlite_prefs.h"
+
+namespace platform {
+namespace {
+
+class Headless final : public HeadlessServices,
+                       public Clock,
+                       public System,
+                       public Http,
+                       public Device,
+                       public Analytics {
+ public:
+  explicit Headless(const std::string& data_folder)
+      : files_(data_folder, [this](const std::string& line) { Log(line); }),
+        primary_(AdNetworkId::Primary, scheduler_, [this](const Json& e) { Record(e); }),
+        secondary_(AdNetworkId::Secondary, scheduler_, [this](const Json& e) { Record(e); }) {
+    prefs_ = SqlitePrefs::Open(data_folder + "/prefs.db", [this](const std::string& line) { Log(line); });
+  }
+
+  // Services
+  PrefsBackend& Prefs() override { return *prefs_; }
+  Clock& Time() override { return *this; }
+  System& Sys() override { return *this; }
+  Http& Web() override { return *this; }
+  Files& Storage() override { return files_; }
+  Device& Dev() override { return *this; }
+  AdNetwork& Ads(AdNetworkId which) override { return which == AdNetworkId::Primary ? primary_ : secondary_; }
+  RemoteSettings& Remote() override { return remote_; }
+  Analytics& Stats() override { return *this; }
+  void Log(const std::string& text) override { Record({{"kind", "log"}, {"text", text}}); }
+  void Poll(double real_seconds) override { scheduler_.Poll(real_seconds); }
+
+  // HeadlessServices
+  std::vector<Json> TakeEvents() override { return std::exchange(events_, {}); }
+  void SetOnline(bool online) override { online_ = online; }
+  void SetPing(int ms) override { ping_ms_ = ms; }
+  void SetMemory(int mb) override { memory_mb_ = mb; }
+  void SetNow(const LocalDateTime& now) override {
+    base_ticks_ = now.Ticks();
+    base_real_ = scheduler_.Now();
+  }
+  void SetAdBehaviour(AdNetworkId net, AdKind kind, AdBehaviour behaviour) override {
+    (net == AdNetworkId::Primary ? primary_ : secondary_).SetBehaviour(kind, behaviour);
+  }
+  void SetRemote(const std::string& key, const std::string& value) override { remote_.Put(key, value); }
+  void Serve(const std::string& url, std::optional<std::string> body) override {
+    served_[url] = std::move(body);
+  }
+  void SetScreen(int width, int height) override {
+    screen_width_ = width > 0 ? width : 1;
+    screen_height_ = height > 0 ? height : 1;
+  }
+
+  // Clock: the set moment, run on by the real time the polls reported since.
+  LocalDateTime Now() const override {
+    const int64_t elapsed = std::llround((scheduler_.Now() - base_real_) * 10'000'000.0);
+    return LocalDateTime::FromTicks(base_ticks_ + elapsed);
+  }
+
+  // System
+  void OpenUrl(const std::string& url) override { Record({{"kind", "open_url"}, {"url", url}}); }
+  void Quit() override { Record({{"kind", "quit"}}); }
+  void Vibrate(int milliseconds) override { Record({{"kind", "vibrate"}, {"ms", milliseconds}}); }
+  void Toast(const std::string& text) override { Record({{"kind", "toast"}, {"text", text}}); }
+  void Share(const std::string& subject, const std::string& text, const std::string& file) override {
+    Record({{"kind", "share"}, {"subject", subject}, {"text", text}, {"file", file}});
+  }
+
+  // Http: canned answers on the next poll.
+  void Get(const std::string& url, std::function<void(const HttpResult&)> done) override {
+    HttpResult result;
+    const auto it = served_.find(url);
+    if (it == served_.end()) {
+      result.status = 404;
+      result.error = "not found";
+    } else if (!it->second) {
+      result.error = "network error";
+    } else {
+      result.ok = true;
+      result.status = 200;
+      result.body = *it->second;
+    }
+    scheduler_.After(0.0, [done = std::move(done), result] {
+      if (done) done(result);
+    });
+  }
+
+  // Device
+  bool Online() const override { return online_; }
+  void Ping(const std::string& /*host*/, std::function<void(bool ok, int ms)> done) override {
+    const bool ok = online_;
+    const int ms = ping_ms_;
+    scheduler_.After(ok ? ms / 1000.0 : 0.0, [done = std::move(done), ok, ms] {
+      if (done) done(ok, ok ? ms : 0);
+    });
+  }
+  int AvailableMemoryMB() const override { return memory_mb_; }
+  Image CaptureScreen() const override {
+    Image image;
+    image.width = screen_width_;
+    image.height = screen_height_;
+    image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // opaque black
+    return image;
+  }
+
+  // Analytics
+  void AdEvent(const std::string& action, const std::string& ad_type, const std::string& network,
+               const std::string& placement) override {
+    RecordAnalytics(AdAnalyticsRecord(action, ad_type, network, placement));
+  }
+  void Event(const std::string& name, const Json& parameters) override {
+    RecordAnalytics(EventAnalyticsRecord(name, parameters));
+  }
+  void AdRevenue(const Json& parameters) override { RecordAnalytics(RevenueAnalyticsRecord(parameters)); }
+
+ private:
+  void Record(Json event) { events_.push_back(std::move(event)); }
+  void RecordAnalytics(Json record) {
+    Json event = {{"kind", "analytics"}};
+    event.update(record);
+    Record(std::move(event));
+  }
+
+  std::vector<Json> events_;  // first: the members below log into it while they are built
+  Scheduler scheduler_;
+  DataFiles files_;
+  std::unique_ptr<SqlitePrefs> prefs_;
+  SimulatedAdNetwork primary_, secondary_;
+  RemoteValues remote_;
+  std::map<std::string, std::optional<std::string>> served_;
+  bool online_ = true;
+  int ping_ms_ = 50;
+  int memory_mb_ = 4096;
+  int screen_width_ = 1280, screen_height_ = 720;
+  int64_t base_ticks_ = LocalDateTime{2026, 12, 23, 12, 0, 0}.Ticks();
+  double base_real_ = 0.0;
+};
+
+}  // namespace
+
+std::unique_ptr<HeadlessServices> HeadlessServices::Create(const std::string& data_folder) {
+  return std::make_unique<Headless>(data_folder);
+}
+
+}  // namespace platform

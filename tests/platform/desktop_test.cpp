@@ -1,0 +1,1 @@
+// Desktop tests come next.
