@@ -180,6 +180,11 @@ struct AdCase {
   std::vector<std::string> callbacks;  // in order, after Load, Poll, Show and 1 s of polls
 };
 
+// gtest prints the case by its name instead of its bytes.
+void PrintTo(const AdCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class HeadlessAdTest : public HeadlessTest, public ::testing::WithParamInterface<AdCase> {};
 
 TEST_P(HeadlessAdTest, LoadAndShowDeliverCallbacksOnLaterPolls) {

@@ -92,6 +92,11 @@ const Damage kDamages[] = {
      }},
 };
 
+// gtest prints the case by its name instead of its bytes.
+void PrintTo(const Damage& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DamagedStoreTest : public PrefsRecoveryTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedStoreTest, IsMovedAsideAndTheBackupRestored) {
