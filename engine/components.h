@@ -1,0 +1,170 @@
+// The optional parts of a scene object: sprite, colliders, interface widgets, sound,
+// animation and particles. Plain data; the runtime and the player act on them.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+
+using Value = nlohmann::json;
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+struct Sprite {
+  std::string picture;  ///< name in the sprite table
+  Color color;
+  bool flipX = false, flipY = false;
+  int order = 0;             ///< drawing order; higher draws on top
+  Vec2 size{1, 1};           ///< world units at scale 1
+  MaskInteraction mask = MaskInteraction::None;
+  bool enabled = true;
+  bool wobble = false;  ///< the jelly shader effect
+};
+
+/// Shapes what sprites with a mask interaction show.
+struct SpriteMask {
+  std::string picture;
+  Vec2 size{1, 1};
+  bool enabled = true;
+};
+
+/// Box collider; 2D boxes only touch 2D boxes and 3D only 3D. A box sized (0, 0, 0) or
+/// disabled touches nothing and catches no touch.
+struct Collider {
+  bool is3D = false;
+  Vec3 size{1, 1, 0};  ///< world units at scale 1
+  Vec3 center;
+  bool enabled = true;
+};
+
+/// A simple physics body: gravity and forces.
+struct Body {
+  Vec3 velocity;
+  float gravityScale = 1;
+  float mass = 1;
+  bool simulated = true;
+  bool kinematic = false;
+  void AddForce(Vec3 force) { velocity = velocity + force * (1.0f / (mass > 0 ? mass : 1)); }
+};
+
+struct Camera {
+  float orthographicSize = 3.6f;
+};
+
+/// Interface canvas: children are laid out in canvas units (reference 1920 x 1080, scaled to
+/// match the screen's height).
+struct Canvas {
+  int sortOrder = 0;
+};
+
+/// Interface rectangle in canvas units, laid out against the parent rectangle.
+struct UIRect {
+  Vec2 anchoredPosition;
+  Vec2 size{100, 100};  ///< size delta: the size itself when the anchors meet
+  Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+};
+
+struct Image {
+  std::string picture;
+  Color color;
+  float fillAmount = 1;  ///< 0..1
+  bool enabled = true;
+  bool raycastTarget = false;  ///< blocks touches below it
+};
+
+struct Label {
+  std::string text;
+  float fontSize = 40;  ///< canvas units (world labels: 1/100 world units)
+  Color color{0, 0, 0, 1};
+  bool enabled = true;
+};
+
+/// A button's bound call: a method of a controller class on a target object, with an
+/// optional argument (buttons pass their number from 1).
+struct ClickBinding {
+  ObjectId target;
+  std::string className;
+  std::string method;
+  Value arg;  ///< null: no argument
+  std::string targetPath;  ///< as written in the scene (for messages)
+};
+
+struct Button {
+  bool interactable = true;
+  std::vector<ClickBinding> onClick;
+  std::vector<std::function<void()>> listeners;  ///< added by code
+  std::string pressedPicture, disabledPicture;
+  bool pressed = false;  ///< pointer is down on it
+  void AddListener(std::function<void()> fn) { listeners.push_back(std::move(fn)); }
+  void RemoveAllListeners() { listeners.clear(); }
+};
+
+/// Drag-scrolled content; the content child moves with the finger along the enabled axes.
+struct ScrollView {
+  ObjectId content;
+  bool horizontal = true, vertical = false;
+  bool dragging = false;
+};
+
+/// Sprite button with pressed and released pictures that sends `message` to `target` on click.
+struct TouchButton {
+  std::string normalPicture, pressedPicture;
+  ObjectId target;
+  std::string message;
+  bool pressed = false;
+};
+
+struct AudioSource {
+  std::string clip;
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = false;
+  bool mute = false;
+  bool playing = false;
+  double startedAt = 0;  ///< real seconds
+};
+
+struct AnimEvent {
+  float time = 0;  ///< seconds into the clip
+  std::string method;
+  Value arg;
+};
+
+struct AnimClip {
+  std::string name;
+  float length = 1;  ///< seconds
+  bool loop = false;
+  std::vector<AnimEvent> events;
+  std::vector<std::string> frames;  ///< optional sprite pictures shown in turn
+};
+
+struct Animation {
+  std::vector<AnimClip> clips;
+  std::map<std::string, std::string> triggers;  ///< trigger name -> clip it starts
+  std::string defaultClip;
+  std::string current;
+  float time = 0;
+  bool enabled = true;
+  bool playing = false;
+  float speed = 1;
+};
+
+struct Particles {
+  bool playing = false;
+  bool playOnAwake = false;
+  bool loop = false;
+  float duration = 1;  ///< seconds
+  float elapsed = 0;
+  Color color{1, 0.9f, 0.3f, 1};
+};
+
+}  // namespace engine

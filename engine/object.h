@@ -1,0 +1,175 @@
+// GameObject: a node of the scene tree with a transform, optional components and controllers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/components.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Controller;
+class Runtime;
+class SceneBuilder;
+
+class GameObject {
+ public:
+  GameObject() = default;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  std::string name;
+  std::string tag = "Untagged";
+
+  ObjectId id() const { return id_; }
+  bool alive() const { return alive_; }
+
+  // --- activation ---
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  /// Shows or hides the object; controllers of objects that change state in the subtree get
+  /// Awake (first time) and OnEnable, or OnDisable, parent first.
+  void SetActive(bool active);
+
+  // --- tree ---
+  GameObject* parent() const;
+  int childCount() const { return static_cast<int>(children_.size()); }
+  GameObject* GetChild(int i) const;
+  /// Child by name, or a '/'-separated path below this object; active or not.
+  GameObject* FindChild(const std::string& path) const;
+  /// Re-parents; with `keepWorld` the world position is kept.
+  void SetParent(GameObject* parent, bool keepWorld = true);
+  int siblingIndex() const;
+  void SetSiblingIndex(int index);
+  /// Path from the root, '/'-separated.
+  std::string Path() const;
+  bool IsUI() const { return rect != nullptr; }
+
+  // --- transform (world units, degrees; interface objects: canvas units) ---
+  Vec3 localPosition;
+  Vec3 localRotation;  ///< euler degrees; z turns in the plane
+  Vec3 localScale = Vec3::One();
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Vec3 rotation() const;  ///< world euler (sum along the parents)
+  void SetRotation(Vec3 worldEuler);
+  Vec3 lossyScale() const;
+  /// World point of a point given in this object's local space.
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  // --- components ---
+  std::unique_ptr<Sprite> sprite;
+  std::unique_ptr<SpriteMask> spriteMask;
+  std::unique_ptr<Collider> collider;
+  std::unique_ptr<Body> body;
+  std::unique_ptr<Camera> camera;
+  std::unique_ptr<Canvas> canvas;
+  std::unique_ptr<UIRect> rect;
+  std::unique_ptr<Image> image;
+  std::unique_ptr<Label> label;
+  std::unique_ptr<Button> button;
+  std::unique_ptr<ScrollView> scroll;
+  std::unique_ptr<TouchButton> touchButton;
+  std::unique_ptr<AudioSource> audio;
+  std::unique_ptr<Animation> animation;
+  std::unique_ptr<Particles> particles;
+
+  // --- controllers ---
+  const std::vector<std::unique_ptr<Controller>>& controllers() const { return controllers_; }
+  template <class T>
+  T* Get() const;
+  /// First controller whose registered class (or a base) has this name.
+  Controller* GetByClass(const std::string& className) const;
+  template <class T>
+  T* Add();
+  Controller* AddByClass(const std::string& className);
+
+  /// True once DontDestroyOnLoad was asked for this object (roots only).
+  bool persistent = false;
+
+ private:
+  friend class Runtime;
+  friend class SceneBuilder;
+  Controller* Attach(std::unique_ptr<Controller> c);
+  void SetActiveInternal(bool active, bool notify);
+
+  Runtime* runtime_ = nullptr;
+  ObjectId id_;
+  bool alive_ = true;
+  bool activeSelf_ = true;
+  bool pendingDestroy_ = false;
+  ObjectId parent_;
+  std::vector<ObjectId> children_;
+  std::vector<std::unique_ptr<Controller>> controllers_;
+};
+
+/// A reference to a scene object kept across frames. Reads as empty once the object is
+/// destroyed. Using an empty reference through `->` logs one line naming the field and
+/// acts on a detached stand-in object, so game code never crashes on a missing reference.
+class ObjRef {
+ public:
+  ObjRef() = default;
+  ObjRef(GameObject* o) : id_(o ? o->id() : ObjectId{}) {}  // NOLINT: implicit on purpose
+  explicit ObjRef(ObjectId id) : id_(id) {}
+  ObjRef(const ObjRef& o) : id_(o.id_), owner_(o.owner_), field_(o.field_) {}
+  ObjRef& operator=(const ObjRef& o) {
+    id_ = o.id_;
+    return *this;
+  }
+  ObjRef& operator=(GameObject* o) {
+    id_ = o ? o->id() : ObjectId{};
+    return *this;
+  }
+
+  GameObject* get() const;
+  GameObject* operator->() const;
+  GameObject& operator*() const { return *operator->(); }
+  explicit operator bool() const { return get() != nullptr; }
+  friend bool operator==(const ObjRef& a, const ObjRef& b) { return a.get() == b.get(); }
+  friend bool operator==(const ObjRef& a, const GameObject* b) { return a.get() == b; }
+  ObjectId id() const { return id_; }
+  /// Names the field for the missing-reference message.
+  void Label(ObjectId owner, const char* field) {
+    owner_ = owner;
+    field_ = field;
+  }
+
+ private:
+  ObjectId id_;
+  ObjectId owner_;
+  const char* field_ = nullptr;
+  friend class RefLog;
+};
+
+/// Writes the missing-reference line and returns the stand-in object.
+class RefLog {
+ public:
+  static GameObject* Missing(const ObjRef& ref, const char* what);
+  static GameObject* StandIn();
+};
+
+/// A reference to the controller of class T on some object.
+template <class T>
+class CRef {
+ public:
+  CRef() = default;
+  CRef(T* c);  // NOLINT: implicit on purpose
+  T* get() const;
+  T* operator->() const;
+  explicit operator bool() const { return get() != nullptr; }
+  const ObjRef& object() const { return obj_; }
+  ObjRef& object() { return obj_; }
+  friend bool operator==(const CRef& a, const CRef& b) { return a.get() == b.get(); }
+
+ private:
+  ObjRef obj_;
+};
+
+}  // namespace engine
+
+#include "engine/object_inl.h"
