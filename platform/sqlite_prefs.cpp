@@ -297,8 +297,10 @@ void SqlitePrefs::OpenChecked() {
       bool backed_up = false;
       {
         Connection out(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
-        backed_up =
-            out.get() && Exec(out.get(), "PRAGMA synchronous=FULL") && CopyDatabase(db.get(), out.get());
+        // The copy carries the WAL flag in its header; a plain rollback journal keeps a
+        // read-only open of the backup from leaving -wal and -shm files beside it.
+        backed_up = out.get() && Exec(out.get(), "PRAGMA synchronous=FULL") &&
+                    CopyDatabase(db.get(), out.get()) && Exec(out.get(), "PRAGMA journal_mode=DELETE");
       }
       backed_up = backed_up && ::rename(temp.c_str(), backup_path.c_str()) == 0;
       if (backed_up) {
@@ -336,8 +338,8 @@ void SqlitePrefs::OpenChecked() {
       if (db.get() && CopyDatabase(bak.get(), db.get()) && Check(db.get(), cache_).empty() &&
           Configure(db.get(), &upsert_)) {
         db_ = db.release();
-        log("prefs: " + trouble + "; restored " + std::to_string(cache_.size()) + " keys from " +
-            backup_path);
+        log("prefs: " + trouble + "; restored " + std::to_string(cache_.size()) +
+            (cache_.size() == 1 ? " key from " : " keys from ") + backup_path);
         return;
       }
       sqlite3_finalize(std::exchange(upsert_, nullptr));

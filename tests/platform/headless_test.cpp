@@ -1,6 +1,7 @@
 // The headless platform: every request becomes a driver event; tests steer the device,
 // clock, ad networks, HTTP answers and remote settings.
 #include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,23 @@ TEST_F(HeadlessTest, AFullScreenAdIsUsedUpByShowingIt) {
   RunTo(1.0);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(failed, 1);
+}
+
+TEST(DefaultDataFolder, FollowsXdgDataHomeThenHome) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string saved_xdg = xdg ? xdg : "";
+  const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_DATA_HOME", "/srv/data", 1);
+  EXPECT_EQ(DefaultDataFolder(), "/srv/data/diner");
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);  // the XDG rules ignore a relative path
+  setenv("HOME", "/home/chef", 1);
+  EXPECT_EQ(DefaultDataFolder(), "/home/chef/.local/share/diner");
+  setenv("HOME", saved_home.c_str(), 1);
+  if (xdg) {
+    setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndTheBackupRestored) {
   EXPECT_EQ(prefs->Get("TotalCoin")->i, 1200);
   EXPECT_EQ(prefs->Get("Achievement299")->i, 299);
   EXPECT_FALSE(prefs->Has("AfterBackup"));  // written after the last good backup
+  // Reading the backup leaves nothing beside it.
+  EXPECT_FALSE(fs::exists(db_ + ".bak-wal"));
+  EXPECT_FALSE(fs::exists(db_ + ".bak-shm"));
 
   // The restored store is a normal one again.
   EXPECT_TRUE(prefs->Set("Later", Int(2)));
