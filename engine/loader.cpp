@@ -477,7 +477,11 @@ class SceneBuilder {
         ctx.field = f->name.c_str();
         GameObject* self = pf.object;
         ctx.resolve = [this, self](const Value& v, std::string& err) -> ObjectId {
-          if (v.is_object() && v.contains("object")) return Resolve(self, "@" + v["object"].get<std::string>(), err);
+          if (v.is_object() && v.contains("object")) {
+            std::string path = "@";
+            path.append(v["object"].get<std::string>());
+            return Resolve(self, Value(path), err);
+          }
           return Resolve(self, v, err);
         };
         ctx.sceneExists = [this](const std::string& n) { return rt_.SceneExists(n); };

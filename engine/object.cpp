@@ -199,12 +199,6 @@ Vec3 GameObject::lossyScale() const {
 Controller* GameObject::Attach(std::unique_ptr<Controller> c) {
   Controller* raw = c.get();
   raw->object_ = this;
-  if (!raw->class_) {
-    // Added by code: find the class by its C++ type among the registered ones.
-    for (const ClassInfo* info : Registry::Get().All()) {
-      (void)info;
-    }
-  }
   controllers_.push_back(std::move(c));
   if (runtime_) {
     runtime_->Register(raw);

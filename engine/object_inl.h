@@ -19,7 +19,10 @@ T* GameObject::Get() const {
 
 template <class T>
 T* GameObject::Add() {
-  return static_cast<T*>(Attach(std::unique_ptr<Controller>(new T())));
+  T* raw = new T();
+  raw->class_ = ClassOf<T>::info;
+  Attach(std::unique_ptr<Controller>(raw));
+  return raw;
 }
 
 template <class T>

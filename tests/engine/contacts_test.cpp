@@ -1,0 +1,138 @@
+// Contacts between boxes of the same kind, and which boxes catch touches.
+#include "engine_test_support.h"
+
+using enginetest::Harness;
+using enginetest::Journal;
+using enginetest::Recorder;
+
+namespace {
+engine::GameObject* Box(Harness& h, const std::string& name, engine::Vec3 pos, engine::Vec3 size, bool is3D = false) {
+  auto* o = h.Make(name);
+  o->localPosition = pos;
+  o->collider = std::make_unique<engine::Collider>();
+  o->collider->size = size;
+  o->collider->is3D = is3D;
+  o->Add<Recorder>();
+  return o;
+}
+std::vector<std::string> Of(const std::string& who) {
+  std::vector<std::string> out;
+  for (auto& e : Journal())
+    if (e.rfind(who + ":", 0) == 0 && e.find("Start") == std::string::npos && e.find("Awake") == std::string::npos &&
+        e.find("OnEnable") == std::string::npos)
+      out.push_back(e);
+  return out;
+}
+std::vector<std::string> TouchesOf(const std::string& who) {
+  std::vector<std::string> out;
+  for (auto& e : Of(who))
+    if (e.find("Touch") != std::string::npos) out.push_back(e);
+  return out;
+}
+}  // namespace
+
+TEST(Contacts, BeginStayEndReachBothObjects) {
+  Harness h;
+  auto* a = Box(h, "A", {0, 0, 0}, {1, 1, 0});
+  Box(h, "B", {0.5f, 0, 0}, {1, 1, 0});
+  h.Frames(2);
+  a->localPosition = {5, 0, 0};
+  h.Frames(1);
+  EXPECT_EQ(Of("A"), (std::vector<std::string>{"A:Begin:B", "A:Stay:B", "A:End:B"}));
+  EXPECT_EQ(Of("B"), (std::vector<std::string>{"B:Begin:A", "B:Stay:A", "B:End:A"}));
+}
+
+TEST(Contacts, TwoDimensionalAndThreeDimensionalBoxesNeverMeet) {
+  Harness h;
+  Box(h, "A", {0, 0, 0}, {1, 1, 1}, false);
+  Box(h, "B", {0, 0, 0}, {1, 1, 1}, true);
+  h.Frames(2);
+  EXPECT_TRUE(Of("A").empty());
+}
+
+TEST(Contacts, FlatBoxesStillOverlapWhatTheyCross) {
+  Harness h;
+  Box(h, "Stick", {0, 0, 0}, {0.27f, 0, 0}, true);  // flat in y and z
+  Box(h, "Bowl", {0, 0, 0}, {1, 1, 1}, true);
+  h.Frames(1);
+  EXPECT_EQ(Of("Stick"), (std::vector<std::string>{"Stick:Begin:Bowl"}));
+}
+
+struct MidContactCase {
+  const char* name;
+  void (*change)(engine::GameObject*);
+};
+
+class ContactEndsWhen : public ::testing::TestWithParam<MidContactCase> {};
+
+TEST_P(ContactEndsWhen, TheBoxStopsTouching) {
+  Harness h;
+  auto* a = Box(h, "A", {0, 0, 0}, {1, 1, 0});
+  Box(h, "B", {0, 0, 0}, {1, 1, 0});
+  h.Frames(1);
+  GetParam().change(a);
+  Journal().clear();
+  h.Frames(2);
+  EXPECT_EQ(Of("B"), (std::vector<std::string>{"B:End:A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, ContactEndsWhen,
+    ::testing::Values(MidContactCase{"Disabled", [](engine::GameObject* o) { o->collider->enabled = false; }},
+                      MidContactCase{"ResizedToZero", [](engine::GameObject* o) { o->collider->size = {0, 0, 0}; }},
+                      MidContactCase{"MovedAway", [](engine::GameObject* o) { o->localPosition = {9, 9, 0}; }}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(Touch, ZeroSizedOrDisabledBoxCatchesNoTouchButDepthFlatOneDoes) {
+  Harness h;
+  auto* zero = Box(h, "Zero", {0, 0, 0}, {0, 0, 0});
+  auto* off = Box(h, "Off", {3, 0, 0}, {1, 1, 0});
+  off->collider->enabled = false;
+  auto* flat = Box(h, "Flat", {-3, 0, 0}, {1, 1, 0}, true);
+  EXPECT_EQ(h.rt->HitTest({0, 0, 0}), nullptr);
+  EXPECT_EQ(h.rt->HitTest({3, 0, 0}), nullptr);
+  EXPECT_EQ(h.rt->HitTest({-3, 0, 0}), flat);
+  (void)zero;
+}
+
+TEST(Touch, TopmostByDrawingOrderGetsDownAndUp) {
+  Harness h;
+  auto* low = Box(h, "Low", {0, 0, 0}, {2, 2, 0});
+  auto* high = Box(h, "High", {0, 0, 0}, {1, 1, 0});
+  low->sprite = std::make_unique<engine::Sprite>();
+  high->sprite = std::make_unique<engine::Sprite>();
+  high->sprite->order = 5;
+  h.Frames(1);
+  Journal().clear();
+  h.rt->PointerDown({0.2f, 0.2f, 0});
+  h.Frames(1);
+  h.rt->PointerMove({3, 3, 0});
+  h.rt->PointerUp();
+  h.Frames(1);
+  EXPECT_EQ(TouchesOf("High"), (std::vector<std::string>{"High:TouchDown", "High:TouchUp"}))
+      << "release goes where the touch went down";
+  EXPECT_TRUE(TouchesOf("Low").empty());
+}
+
+TEST(Touch, InterfaceButtonClicksOnReleaseOverIt) {
+  Harness h;
+  auto* canvas = h.Make("Canvas");
+  canvas->canvas = std::make_unique<engine::Canvas>();
+  auto* btn = h.Make("Btn", canvas);
+  btn->rect->size = {200, 100};
+  btn->button = std::make_unique<engine::Button>();
+  int clicks = 0;
+  btn->button->AddListener([&] { ++clicks; });
+  engine::Vec3 at = h.rt->WorldPointOf(btn);
+  h.rt->PointerDown(at);
+  h.Frames(1);
+  h.rt->PointerUp();
+  h.Frames(1);
+  EXPECT_EQ(clicks, 1);
+  btn->button->interactable = false;
+  h.rt->PointerDown(at);
+  h.Frames(1);
+  h.rt->PointerUp();
+  h.Frames(1);
+  EXPECT_EQ(clicks, 1) << "a button that is not interactable does not click";
+}
