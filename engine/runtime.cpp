@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <iterator>
 
 #include "engine/reflect.h"
 #include "engine/tween_data.h"
@@ -481,6 +482,7 @@ void Runtime::Step(float dt, float realDt) {
   RunInvokes();
   RunSequences(false);
   RunTweens();
+  CollectFrameLists();
   RunAnimations();
   RunPhysics();
   RunContacts();
@@ -637,12 +639,33 @@ void Runtime::RunSequences(bool endOfFrame) {
 
 // ---------------------------------------------------------------- physics and contacts
 
+void Runtime::CollectFrameLists() {
+  withBody_.clear();
+  withCollider_.clear();
+  withAnimation_.clear();
+  // One walk over the active tree; inactive subtrees are skipped whole.
+  std::vector<GameObject*> stack;
+  auto roots = Roots();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf_) continue;
+    if (o->body) withBody_.push_back(o->id_);
+    if (o->collider && o->collider->enabled) withCollider_.push_back(o->id_);
+    if (o->animation || o->particles) withAnimation_.push_back(o->id_);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      if (GameObject* c = Get(*it)) stack.push_back(c);
+  }
+}
+
 void Runtime::RunPhysics() {
-  ForEach([&](GameObject* o) {
-    if (!o->body || !o->body->simulated || o->body->kinematic || !o->activeInHierarchy()) return;
+  for (ObjectId id : withBody_) {
+    GameObject* o = Get(id);
+    if (!o || !o->body || !o->body->simulated || o->body->kinematic || !o->activeInHierarchy()) continue;
     o->body->velocity.y -= 9.81f * o->body->gravityScale * deltaTime_;
     o->SetPosition(o->position() + o->body->velocity * deltaTime_);
-  });
+  }
 }
 
 namespace {
@@ -656,32 +679,34 @@ uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
 
 void Runtime::RunContacts() {
   std::vector<Box> boxes;
-  ForEach([&](GameObject* o) {
-    if (!o->collider || !o->collider->enabled || !o->activeInHierarchy()) return;
+  boxes.reserve(withCollider_.size());
+  for (ObjectId id : withCollider_) {
+    GameObject* o = Get(id);
+    if (!o || !o->collider || !o->collider->enabled || !o->activeInHierarchy()) continue;
     const Collider& c = *o->collider;
-    if (c.size == Vec3{}) return;
+    if (c.size == Vec3{}) continue;
     Vec3 s = o->lossyScale();
     Vec3 half{std::abs(c.size.x * s.x) / 2, std::abs(c.size.y * s.y) / 2, std::abs(c.size.z * s.z) / 2};
     Vec3 center = o->TransformPoint(c.center);
     boxes.push_back({o->id(), c.is3D, center - half, center + half});
-  });
-  std::set<std::pair<uint64_t, uint64_t>> now;
-  std::map<uint64_t, ObjectId> ids;
+  }
+  // Sweep along x: only boxes whose x ranges meet are compared.
+  std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.lo.x < b.lo.x; });
+  std::vector<std::pair<uint64_t, uint64_t>> now;
   for (size_t i = 0; i < boxes.size(); ++i) {
-    for (size_t j = i + 1; j < boxes.size(); ++j) {
+    for (size_t j = i + 1; j < boxes.size() && boxes[j].lo.x <= boxes[i].hi.x; ++j) {
       const Box& a = boxes[i];
       const Box& b = boxes[j];
       if (a.is3D != b.is3D) continue;
       // Closed intervals: a box flat along an axis still overlaps what it crosses.
-      bool hit = a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;
+      bool hit = a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;
       if (hit && a.is3D) hit = a.lo.z <= b.hi.z && b.lo.z <= a.hi.z;
       if (!hit) continue;
       uint64_t ka = Key(a.id), kb = Key(b.id);
-      now.insert({std::min(ka, kb), std::max(ka, kb)});
-      ids[ka] = a.id;
-      ids[kb] = b.id;
+      now.push_back({std::min(ka, kb), std::max(ka, kb)});
     }
   }
+  std::sort(now.begin(), now.end());
   auto idOf = [](uint64_t k) { return ObjectId{uint32_t(k >> 32), uint32_t(k & 0xffffffffu)}; };
   auto deliver = [&](uint64_t ka, uint64_t kb, int kind) {
     GameObject* a = Get(idOf(ka));
@@ -703,12 +728,12 @@ void Runtime::RunContacts() {
     if (GameObject* b2 = Get(idb)) tell(b2, ida);
   };
   std::vector<std::pair<uint64_t, uint64_t>> ended;
-  for (const auto& p : contacts_)
-    if (!now.count(p)) ended.push_back(p);
-  std::set<std::pair<uint64_t, uint64_t>> previous = contacts_;
+  std::set_difference(contacts_.begin(), contacts_.end(), now.begin(), now.end(), std::back_inserter(ended));
+  std::vector<std::pair<uint64_t, uint64_t>> previous = std::move(contacts_);
   contacts_ = now;
   for (const auto& p : ended) deliver(p.first, p.second, 2);
-  for (const auto& p : now) deliver(p.first, p.second, previous.count(p) ? 1 : 0);
+  for (const auto& p : now)
+    deliver(p.first, p.second, std::binary_search(previous.begin(), previous.end(), p) ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- sound, animation, particles
@@ -785,14 +810,9 @@ void Runtime::Rebind(GameObject* o) {
 }
 
 void Runtime::RunAnimations() {
-  std::vector<ObjectId> animated;
-  ForEach([&](GameObject* o) {
-    if (o->activeInHierarchy() && ((o->animation && o->animation->playing && o->animation->enabled) || o->particles))
-      animated.push_back(o->id());
-  });
-  for (ObjectId id : animated) {
+  for (ObjectId id : withAnimation_) {
     GameObject* o = Get(id);
-    if (!o) continue;
+    if (!o || !o->activeInHierarchy()) continue;
     if (o->particles && o->particles->playing) {
       o->particles->elapsed += deltaTime_;
       if (!o->particles->loop && o->particles->elapsed >= o->particles->duration) o->particles->playing = false;

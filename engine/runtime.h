@@ -246,6 +246,7 @@ class Runtime {
   void RunInvokes();
   void RunSequences(bool endOfFrame);
   void RunTweens();
+  void CollectFrameLists();
   void RunAnimations();
   void RunPhysics();
   void RunContacts();
@@ -286,8 +287,10 @@ class Runtime {
   ObjectId dragScroll_;   ///< scroll view being dragged
   Vec2 pressCanvas_, lastCanvas_;
   bool uiDragging_ = false;
-  // contacts
-  std::set<std::pair<uint64_t, uint64_t>> contacts_;
+  // contacts: sorted pairs of object keys touching last frame
+  std::vector<std::pair<uint64_t, uint64_t>> contacts_;
+  // what this frame's passes visit (collected once per frame)
+  std::vector<ObjectId> withBody_, withCollider_, withAnimation_;
   // sound
   AudioOut* audioOut_ = nullptr;
   float masterVolume_ = 1;
