@@ -1,0 +1,96 @@
+// The contact station and the tap station: the two ways a cooking step is carried out.
+//
+// A contact station sits on an object that takes part in a step (usually the dragged item).
+// When a contact begins and matches (own name `_Game_Object`, other name `_Col_Game_Object`,
+// exact; a station may match by tag or fixed name instead), it starts one timed sequence for
+// that contact: acceptance in the same frame (hide the hint, collider off, shrink to zero,
+// show the placed picture, drop sound), the timed steps, the hand-over to the next object
+// (its collider and hint on, the next prompt, praise), and the count towards the Next button.
+//
+// A food line makes its own station in a few lines:
+//
+//   // lines/pizza/cheese_station.h
+//   class Cheese_CollRovanPizza : public ContactStation {
+//    public:
+//     engine::ObjRef Active_Item, Next_item_BoxCollider;
+//     static int count;
+//    protected:
+//     engine::Sequence Accepted(engine::ObjRef other) override {
+//       Accept();                                 // hint, collider, shrink
+//       cooking::Show(Active_Item);
+//       co_await engine::Wait(1.0);
+//       HandOver(Next_item_BoxCollider, nullptr); // next collider on, praise
+//       if (++count == 2) { count = 0; FinishStep(nextButton); }
+//     }
+//   };
+//   // lines/pizza/cheese_station.cpp
+//   DINER_REGISTER(Cheese_CollRovanPizza, "Cheese_CollRovanPizza") {
+//     r.Base<ContactStation>().Field("Active_Item", &Cheese_CollRovanPizza::Active_Item)...;
+//   }
+//
+// Override `Matches` to accept by tag or by a fixed name. A tap station derives from
+// `TapStation`, registers its operation by the game's name and returns its sequence from
+// `Tapped`.
+#pragma once
+
+#include <string>
+
+#include "cooking/steps.h"
+#include "engine/engine.h"
+
+class ContactStation : public engine::Controller {
+ public:
+  std::string _Game_Object;           ///< the name the station's own object must have
+  std::string _Col_Game_Object;       ///< the name the other object must have
+  engine::ObjRef Current_Indication;  ///< the hint hidden by Accept()
+
+  void OnContactBegin(engine::GameObject* other) override;
+
+ protected:
+  /// True when a contact with `other` is the one this station waits for.
+  virtual bool Matches(engine::GameObject* other) const;
+  /// The timed sequence of one accepted contact; it starts in the contact's frame.
+  virtual engine::Sequence Accepted(engine::ObjRef other);
+  /// A contact with `other` ended (only the beater stations listen).
+  virtual void Left(engine::GameObject* /*other*/) {}
+  void OnContactEnd(engine::GameObject* other) override;
+
+  /// The usual acceptance: hide `hint`, own collider off, own object shrunk to zero at once.
+  void Accept(engine::GameObject* hint);
+  void Accept() { Accept(Current_Indication.get()); }
+  /// The usual hand-over: the next object's collider on and its hint shown, then praise.
+  void HandOver(engine::GameObject* nextCollider, engine::GameObject* nextHint);
+  /// Finishes the step: shows the Next button, plays `burst` on the sound hub and a winning sound.
+  void FinishStep(engine::GameObject* nextButton, const std::string& burst = "P_Winning_Star");
+};
+
+/// A station tapped by the player: a button on its object (an interface button binds the
+/// operation; a world object is tapped through its collider) runs a timed sequence.
+class TapStation : public engine::Controller {
+ public:
+  void OnTouchUp() override;
+
+ protected:
+  /// The sequence of one tap.
+  virtual engine::Sequence Tapped();
+};
+
+/// The scene main controllers the burger and sandwich stations reach, by game name.
+struct BurgerLine {
+  static constexpr bool sandwich = false;
+  static constexpr const char* meatMain = "Meat_Mixing_Burger_MainFriedTamsor";
+  static constexpr const char* spoonMain = "Meat_Mixing_Spoon_MainFriedTamsor";
+  static constexpr const char* doughMain = "Dough_Making_BurgerFriedTamsor";
+  static constexpr const char* fryMain = "Petty_Fry_Burger_MainFriedTamsor";
+  static constexpr const char* jug = "jug_coll";
+  static constexpr const char* spoonDrag = "Petty_Fry_Burger_DragFriedTamsor";
+};
+struct SandwichLine {
+  static constexpr bool sandwich = true;
+  static constexpr const char* meatMain = "Sandwich.Meat_Mixing_SW_MainTamsorSandwich";
+  static constexpr const char* spoonMain = "Sandwich.Meat_Mixing_Spoon_Main_SWTamsorSandwich";
+  static constexpr const char* doughMain = "Sandwich.Dough_Making_SWTamsorSandwich";
+  static constexpr const char* fryMain = "Sandwich.Petty_Fry_SW_MainTamsorSandwich";
+  static constexpr const char* jug = "jug_coll_Sw";
+  static constexpr const char* spoonDrag = "Sandwich.Petty_Fry_SW_DragTamsorSandwich";
+};

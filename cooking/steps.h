@@ -1,0 +1,88 @@
+// The small verbs cooking steps are written in: show, hide, play, hop, switch a collider or an
+// animation, praise; and links to a scene's other controllers found by their game names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace cooking {
+
+/// Activates the object ("shows" it).
+void Show(engine::GameObject* o);
+/// Deactivates the object ("hides" it).
+void Hide(engine::GameObject* o);
+/// Shows or hides only the sprite.
+void ShowSprite(engine::GameObject* o, bool shown);
+/// Starts the object's sound source from its beginning.
+void Play(engine::GameObject* o);
+void Stop(engine::GameObject* o);
+/// Switches the object's box collider.
+void EnableCollider(engine::GameObject* o, bool enabled = true);
+/// Switches the object's button (interactable).
+void EnableButton(engine::GameObject* o, bool enabled = true);
+/// Switches the object's animation on or off (it goes on where it was).
+void EnableAnimation(engine::GameObject* o, bool enabled = true);
+/// Restarts the object's animation from its beginning.
+void RestartAnimation(engine::GameObject* o);
+/// A jump tween that ends where the object is: `height` world units, `hops` hops, `seconds`.
+void HopInPlace(engine::GameObject* o, float height, int hops, float seconds);
+/// Sets the scale to zero at once (an accepted item leaves play).
+void ShrinkToZero(engine::GameObject* o);
+/// Sets the sprite's drawing order.
+void SetOrder(engine::GameObject* o, int order);
+
+/// Takes the drag controller (any `DragController`) off the object: it can never be picked
+/// up again in this scene.
+void RemoveDrag(engine::GameObject* o);
+/// True when the object carries a drag controller that is still in use.
+bool HasDrag(engine::GameObject* o);
+
+// --- praise and sounds: the scene's celebration controller and the sound hub ---
+/// Spoken praise (`SceneCompleteCelebration_Controller.OnVoiceOverSound`).
+void SpokenPraise();
+/// Praise particles (`SceneCompleteCelebration_Controller.OnplayParticleVoiceOver`).
+void PraiseParticles();
+/// Praise: the spoken praise, then the praise particles.
+void Praise();
+/// A random winning sound (`SceneCompleteCelebration_Controller.OnCeleBrationSound`).
+void WinningSound();
+/// Calls an operation of the sound hub `SoundEffect_Rovan` (`P_Winning_Star`, `P_Confetty`,
+/// `New_P_Confetty`, `Celebration_s`, `New_P_star_Side`, ...).
+void Hub(const std::string& operation);
+
+/// A controller elsewhere in the scene, found by its registered game name (the first active
+/// one in scene order, as the `_inst` / `ins` the game's controllers publish when their
+/// scene starts). Fields are read and written by their game names, so a station reaches the
+/// scene's main controller without knowing the line that wrote it. A missing controller or
+/// field is a scene fault: it logs one line and acts on a stand-in.
+class SceneLink {
+ public:
+  explicit SceneLink(std::string className) : class_(std::move(className)) {}
+  /// The controller, or null when the scene has none.
+  engine::Controller* get() const;
+  explicit operator bool() const { return get() != nullptr; }
+  const std::string& className() const { return class_; }
+
+  /// An object-reference field (a stand-in, with a log line, when missing).
+  engine::GameObject* Obj(const std::string& field) const;
+  /// A list-of-references field.
+  std::vector<engine::GameObject*> Objs(const std::string& field) const;
+  int Int(const std::string& field) const;
+  void SetInt(const std::string& field, int value) const;
+  float Float(const std::string& field) const;
+
+  void Show(const std::string& field) const { cooking::Show(Obj(field)); }
+  void Hide(const std::string& field) const { cooking::Hide(Obj(field)); }
+  /// Plays the sound source of a referenced object.
+  void Play(const std::string& field) const { cooking::Play(Obj(field)); }
+  /// Calls a registered method of the controller.
+  void Call(const std::string& method) const;
+
+ private:
+  engine::Value Read(const std::string& field) const;
+  std::string class_;
+};
+
+}  // namespace cooking
