@@ -59,4 +59,20 @@ engine::TweenHandle HopInPlace(engine::GameObject* o, float height, int hops, fl
   return engine::tween::LocalJump(o, o->localPosition, height, hops, seconds);
 }
 
+void EnableControllerIn(engine::GameObject* root, const char* cls) {
+  if (!root) return;
+  if (engine::Controller* c = root->GetByClass(cls)) {
+    c->SetEnabled(true);
+    return;
+  }
+  for (int i = 0; i < root->childCount(); ++i) EnableControllerIn(root->GetChild(i), cls);
+}
+void HandToPacking(engine::GameObject* /*food*/) {}
+std::string PictureOf(const engine::GameObject* o) {
+  if (!o) return {};
+  if (o->sprite) return o->sprite->picture;
+  if (o->image) return o->image->picture;
+  return {};
+}
+
 }  // namespace burger

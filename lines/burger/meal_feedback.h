@@ -1,6 +1,8 @@
 // The praise, sound-hub, vibration and ad calls the burger and fries lines make, in one place.
 #pragma once
 
+#include <string>
+
 #include "engine/engine.h"
 
 namespace burger {
@@ -45,5 +47,12 @@ void EnableButton(const engine::ObjRef& o, bool on = true);
 engine::TweenHandle SlideX(engine::GameObject* o, float x, float seconds);
 /// Hop in place: a jump whose end point is the object's current position.
 engine::TweenHandle HopInPlace(engine::GameObject* o, float height, int hops, float seconds);
+
+/// Switches on the first controller of class `cls` found on `root` or below it.
+void EnableControllerIn(engine::GameObject* root, const char* cls);
+/// The food goes into packing: the packing controller's MainObject.
+void HandToPacking(engine::GameObject* food);
+/// The picture an object shows (its sprite, else its image).
+std::string PictureOf(const engine::GameObject* o);
 
 }  // namespace burger

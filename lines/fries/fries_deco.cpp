@@ -1,0 +1,296 @@
+// Fries decoration: box choice, stick placement, sauce choice and the hand-over to packing.
+#include "lines/fries/fries_deco.h"
+
+#include "core/game_manager.h"
+#include "lines/burger/meal_feedback.h"
+
+using engine::Ease;
+using engine::Sequence;
+using engine::Wait;
+namespace tw = engine::tween;
+
+engine::CRef<Fries_Deco_MainFriesMakeTamsor> Fries_Deco_MainFriesMakeTamsor::inst;
+engine::CRef<Fries_Generator_TemplatesFriesMakeTamsor> Fries_Generator_TemplatesFriesMakeTamsor::inst;
+bool Fries_Generator_TemplatesFriesMakeTamsor::insideToping = false;
+
+namespace {
+engine::TweenHandle AnchorX(const engine::ObjRef& o, float x, float seconds) {
+  if (!o) return {};
+  return burger::SlideX(o.get(), x, seconds);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- box choice
+
+void Fries_Deco_MainFriesMakeTamsor::Start() {
+  if (!inst) inst = this;
+  Fries_Generator_TemplatesFriesMakeTamsor::insideToping = false;
+  StartSequence(BoxGridIn());
+}
+
+Sequence Fries_Deco_MainFriesMakeTamsor::BoxGridIn() {
+  AnchorX(Box_Grid, 0, 1.5f).SetEase(Ease::OutBounce);
+  co_await Wait(1.5);
+  burger::EnableControllerIn(Box_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
+  burger::PlaySound(vo_box);
+}
+
+void Fries_Deco_MainFriesMakeTamsor::Boxes_Btn(int btn) {
+  burger::Praise();
+  for (auto& b : Box_Active) burger::Show(b, false);
+  boxvalue = btn - 1;
+  if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) burger::Show(Box_Active[boxvalue]);
+  burger::Show(Ok_Btn);
+  GameManager* gm = GameManager::Instance();
+  gm->IsMainItemCheck = btn == gm->MainItemCount + 1;
+}
+
+void Fries_Deco_MainFriesMakeTamsor::Ok_Btn_F(int /*btn*/) {
+  AnchorX(Ok_Btn, 1000, 1).SetEase(Ease::OutBounce);
+  burger::WinningSound();
+  if (confetty) engine::RT().PlayParticles(confetty.get());
+  AnchorX(Box_Grid, -1000, 1).SetEase(Ease::OutBounce);
+  AnchorX(Fries_grid, 0, 1.5f).SetEase(Ease::OutBounce);
+  Invoke("Fries_Grid_Vo", 1.5);
+}
+
+void Fries_Deco_MainFriesMakeTamsor::Fries_Grid_Vo() {
+  burger::PlaySound(vo_fries);
+}
+
+// ---------------------------------------------------------------- sauce and finish
+
+void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_() {
+  burger::PlaySound(Click_1);
+  burger::WinningSound();
+  if (confetty) engine::RT().PlayParticles(confetty.get());
+  AnchorX(Souce_Btn, 1000, 1.5f).SetEase(Ease::OutBounce);
+  burger::Show(Box_Grid, false);
+  burger::Show(Souce_Grid);
+  burger::Show(Dell_Btn, false);
+  burger::Show(Template_Generated_Items, false);  // no more sticks can be added or removed
+  AnchorX(Fries_grid, -1000, 1.5f);
+  AnchorX(Souce_Grid, 0, 1.5f).SetEase(Ease::OutBounce);
+  Invoke("Souce_Grid_Scroll", 1.5);
+}
+
+void Fries_Deco_MainFriesMakeTamsor::Souce_Grid_Scroll() {
+  burger::EnableControllerIn(Souce_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
+  burger::PlaySound(vo_sauce);
+}
+
+void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_Grid(int btn) {
+  burger::PlaySound(Click_2);
+  if (btn >= 1 && btn <= int(Change_Sprite_Souce.size())) {
+    std::string picture = burger::PictureOf(Change_Sprite_Souce[btn - 1].get());
+    for (engine::GameObject* f : engine::RT().FindAllWithTag("Fries"))
+      if (f->sprite) f->sprite->picture = picture;
+  }
+  burger::Show(Next_Btn);
+  burger::Show(Fries_Ind, false);
+  burger::HubCelebration();
+  burger::HubWinningStar();
+  GameManager* gm = GameManager::Instance();
+  gm->IsDecoItemCheck = btn == gm->DecoItemCount + 1;
+}
+
+void Fries_Deco_MainFriesMakeTamsor::OnCheckNextbtn() {
+  engine::GameObject* box =
+      boxvalue >= 0 && boxvalue < int(Box_Active.size()) ? Box_Active[boxvalue].get() : nullptr;
+  if (box) {
+    if (auto* gen = Fries_Generator_TemplatesFriesMakeTamsor::inst.get())
+      for (auto& stick : gen->templates_List)
+        if (stick) stick->SetParent(box, true);
+    box->localPosition = {0, 8, 0};
+  }
+  burger::Show(packing);
+  burger::WinningSound();
+  burger::PraiseParticles();
+  Invoke("wait", 0.1);
+}
+
+void Fries_Deco_MainFriesMakeTamsor::wait() {
+  if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) burger::HandToPacking(Box_Active[boxvalue].get());
+  gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- fries source
+
+void Fries_Generator_TemplatesFriesMakeTamsor::Start() {
+  if (!inst) inst = this;
+}
+
+void Fries_Generator_TemplatesFriesMakeTamsor::Fries_Change_Sprite(int btn) {
+  fries_rotation = btn;
+  if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) {
+    if (deco->Template_Generated_Items)
+      tw::LocalMove(deco->Template_Generated_Items.get(), {0, 0, 0}, 1).SetEase(Ease::OutBounce);
+    burger::Show(deco->Fries_Ind);
+  }
+}
+
+void Fries_Generator_TemplatesFriesMakeTamsor::OnTouchDown() {
+  if (gameObject()->name != "Fries_generated" || !template_obj) return;
+  engine::Vec3 w = engine::PointerWorld();
+  w.z = 0;
+  engine::GameObject* stick = engine::Instantiate(template_obj.get());
+  stick->SetActive(true);
+  stick->SetPosition(w);
+  stick->localRotation = {0, 0, 0};
+  if (stick->collider) stick->collider->size = {0.2668562f, 0, 0};
+  switch (fries_rotation) {
+    case 1:
+      stick->localRotation = {0, 0, 0};
+      if (stick->sprite) stick->sprite->flipX = false;
+      break;
+    case 2:
+      stick->localRotation = {0, 0, 21};
+      if (stick->sprite) stick->sprite->flipX = true;
+      break;
+    case 3:
+      stick->localRotation = {0, 0, -21};
+      if (stick->sprite) stick->sprite->flipX = false;
+      break;
+    default:  // no style picked yet: the template's slant
+      stick->localRotation = template_obj->localRotation;
+      break;
+  }
+  if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) burger::Show(deco->Fries_Ind, false);
+  if (Fries_Box_Parent) stick->SetParent(Fries_Box_Parent.get(), true);
+  instantiateObj = true;
+  insideToping = false;
+  isMouseDown = true;
+  lastObject = stick;
+  templates_List.push_back(stick);
+}
+
+void Fries_Generator_TemplatesFriesMakeTamsor::Update() {
+  if (isMouseDown && lastObject) {
+    engine::Vec3 w = engine::PointerWorld();
+    w.z = 0;
+    lastObject->SetPosition(w);
+  }
+  if (engine::RT().pointer().up) {
+    isMouseDown = false;
+    if (!insideToping && instantiateObj && !templates_List.empty()) {
+      if (templates_List.back()) engine::Destroy(templates_List.back().get());
+      templates_List.pop_back();
+    }
+    instantiateObj = false;
+  }
+}
+
+void Fries_Generator_TemplatesFriesMakeTamsor::RemoveLastItem() {
+  if (templates_List.empty()) return;
+  if (templates_List.back()) engine::Destroy(templates_List.back().get());
+  templates_List.pop_back();
+}
+
+void Topping_Collider_FriesFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
+  if (gameObject()->tag != "Fries" || other->name != "Fries_Box_Coll") return;
+  Fries_Generator_TemplatesFriesMakeTamsor::insideToping = true;
+  burger::SpokenPraise();
+  if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) {
+    burger::Show(deco->Souce_Btn);
+    burger::Show(deco->Dell_Btn);
+    AnchorX(deco->Souce_Btn, -322, 1).SetEase(Ease::OutBounce);
+  }
+}
+
+void Topping_Collider_FriesFriesMakeTamsor::OnContactEnd(engine::GameObject* other) {
+  if (gameObject()->tag == "Fries" && other->name == "Fries_Box_Coll")
+    Fries_Generator_TemplatesFriesMakeTamsor::insideToping = false;
+}
+
+// ---------------------------------------------------------------- list hint and eating
+
+void Scroll_Move_ScriptFriesMakeTamsor::Start() {
+  stopValue = gameObject()->rect ? gameObject()->rect->anchoredPosition.y : gameObject()->localPosition.y;
+  StartSequence(Hint());
+}
+
+Sequence Scroll_Move_ScriptFriesMakeTamsor::Hint() {
+  engine::GameObject* c = Container.get();
+  if (!c) co_return;
+  auto moveY = [c](float y, float t) { return c->rect ? tw::AnchorMoveY(c, y, t) : tw::LocalMoveY(c, y, t); };
+  moveY(float(upperValue), timeToMove);
+  co_await Wait(timeToMove);
+  moveY(float(lowerValue), timeToMove);
+  co_await Wait(timeToMove);
+  moveY(stopValue, timeToMove);
+}
+
+void Fries_Eat_ScriptFriesMakeTamsor::Fries_Deactive() {
+  if (GameManager::Instance()->_G_Eat != 1) return;
+  if (engine::GameObject* s = engine::Find("Eating_Sound")) engine::RT().Play(s);
+  if (gameObject()->collider) gameObject()->collider->size = {0, 0, 0};
+  if (gameObject()->sprite) gameObject()->sprite->enabled = false;
+}
+
+// ---------------------------------------------------------------- registration
+
+DINER_REGISTER(Fries_Deco_MainFriesMakeTamsor, "Fries_Deco_MainFriesMakeTamsor") {
+  using C = Fries_Deco_MainFriesMakeTamsor;
+  r.Field("Box_Active", &C::Box_Active)
+      .Field("Ok_Btn", &C::Ok_Btn)
+      .Field("Box_Grid", &C::Box_Grid)
+      .Field("Souce_Grid", &C::Souce_Grid)
+      .Field("Fries_grid", &C::Fries_grid)
+      .Field("Template_Generated_Items", &C::Template_Generated_Items)
+      .Field("Souce_Btn", &C::Souce_Btn)
+      .Field("Dell_Btn", &C::Dell_Btn)
+      .Field("Next_Btn", &C::Next_Btn)
+      .Field("Fries_Ind", &C::Fries_Ind)
+      .Field("packing", &C::packing)
+      .Field("Change_Sprite_Souce", &C::Change_Sprite_Souce)
+      .Field("Click_1", &C::Click_1)
+      .Field("Click_2", &C::Click_2)
+      .Field("Click_3", &C::Click_3)
+      .Field("vo_box", &C::vo_box)
+      .Field("vo_fries", &C::vo_fries)
+      .Field("vo_sauce", &C::vo_sauce)
+      .Field("Template_Object_Btn", &C::Template_Object_Btn)
+      .Field("Template_Object", &C::Template_Object)
+      .Field("boxvalue", &C::boxvalue)
+      .Field("confetty", &C::confetty)
+      .Method("Boxes_Btn", &C::Boxes_Btn)
+      .Method("Ok_Btn_F", &C::Ok_Btn_F)
+      .Method("Souce_Btn_", &C::Souce_Btn_)
+      .Method("Souce_Btn_Grid", &C::Souce_Btn_Grid)
+      .Method("OnCheckNextbtn", &C::OnCheckNextbtn)
+      .Method("Fries_Grid_Vo", &C::Fries_Grid_Vo)
+      .Method("Souce_Grid_Scroll", &C::Souce_Grid_Scroll)
+      .Method("wait", &C::wait)
+      .Static("inst", &C::inst);
+}
+DINER_REGISTER(Fries_Generator_TemplatesFriesMakeTamsor, "Fries_Generator_TemplatesFriesMakeTamsor") {
+  using C = Fries_Generator_TemplatesFriesMakeTamsor;
+  r.Field("template_obj", &C::template_obj)
+      .Field("Fries_Box_Parent", &C::Fries_Box_Parent)
+      .Field("templates_List", &C::templates_List)
+      .Field("active_object", &C::active_object)
+      .Field("lastObject", &C::lastObject)
+      .Field("isMouseDown", &C::isMouseDown)
+      .Field("instantiateObj", &C::instantiateObj)
+      .Field("fries_rotation", &C::fries_rotation)
+      .Field("Rotation_value", &C::Rotation_value)
+      .Field("Souce_Btn", &C::Souce_Btn)
+      .Field("Ok_Btn", &C::Ok_Btn)
+      .Field("count", &C::count)
+      .Method("Fries_Change_Sprite", &C::Fries_Change_Sprite)
+      .Method("RemoveLastItem", &C::RemoveLastItem)
+      .Static("insideToping", &C::insideToping)
+      .Static("inst", &C::inst);
+}
+DINER_REGISTER(Topping_Collider_FriesFriesMakeTamsor, "Topping_Collider_FriesFriesMakeTamsor") {}
+DINER_REGISTER(Scroll_Move_ScriptFriesMakeTamsor, "Scroll_Move_ScriptFriesMakeTamsor") {
+  using C = Scroll_Move_ScriptFriesMakeTamsor;
+  r.Field("Container", &C::Container)
+      .Field("upperValue", &C::upperValue)
+      .Field("lowerValue", &C::lowerValue)
+      .Field("timeToMove", &C::timeToMove)
+      .Field("stopValue", &C::stopValue);
+}
+DINER_REGISTER(Fries_Eat_ScriptFriesMakeTamsor, "Fries_Eat_ScriptFriesMakeTamsor") {
+  r.Method("Fries_Deactive", &Fries_Eat_ScriptFriesMakeTamsor::Fries_Deactive);
+}

@@ -1,0 +1,145 @@
+// Potato preparation: pieces fall off one by one, then three cuts release the raw fries.
+#include "lines/fries/potato.h"
+
+#include "lines/burger/meal_feedback.h"
+
+using engine::Sequence;
+using engine::Wait;
+
+engine::CRef<Fries_Making_MainFriesMakeTamsor> Fries_Making_MainFriesMakeTamsor::inst;
+int Fries_Making_DragFriesMakeTamsor::Active_Line = 0;
+int Fries_Making_DragFriesMakeTamsor::count = 4;
+int Fries_Making_Drag_Potato_PieceFriesMakeTamsor::Active_Next_Btn_Count = 0;
+
+void Fries_Making_MainFriesMakeTamsor::Start() {
+  if (!inst) inst = this;
+}
+
+void PotatoDragBase::Remember() {
+  engine::Vec3 p = gameObject()->localPosition;
+  Cpos_x = p.x;
+  Cpos_y = p.y;
+  Cpos_z = p.z;
+}
+
+bool PotatoDragBase::FollowAndMoved() {
+  engine::Vec3 w = TouchWorld();
+  gameObject()->SetPosition({w.x + offset_x, w.y + offset_y, w.z + offset_z});
+  engine::Vec3 p = gameObject()->localPosition;
+  if (p == engine::Vec3{Cpos_x, Cpos_y, Cpos_z}) {
+    Raise(ActionMoveEvent);
+    return false;
+  }
+  Remember();
+  return true;
+}
+
+// ---------------------------------------------------------------- the seven pieces
+
+void Fries_Making_DragFriesMakeTamsor::Start() {
+  Active_Line = 0;
+  count = 4;
+  Remember();
+  count_bool = true;
+}
+
+Sequence Fries_Making_DragFriesMakeTamsor::DragStep() {
+  if (!FollowAndMoved()) co_return;
+  count += 1;
+  if (count_bool) {
+    Active_Line += 1;
+    burger::PlaySound(Cut_S);
+    count_bool = false;
+  }
+  engine::GameObject* me = gameObject();
+  if (me->sprite) me->sprite->order = count;
+  burger::EnableAnimation(me, true);
+  engine::tween::Scale(me, engine::Vec3{1.3f, 1.3f, 1}, 0.1f);
+  engine::tween::LocalMoveY(me, -15.3f, 4);  // the piece falls off the bottom
+  auto* main = Fries_Making_MainFriesMakeTamsor::inst.get();
+  if (main) burger::Show(main->Fries_Hand, false);
+  co_await Wait(1.5);
+  SetEnabled(false);  // the piece can no longer be dragged
+  if (Active_Line == 7 && main) {
+    Active_Line = 0;
+    burger::Show(main->Line);
+    if (main->Full_Shape_Potato && main->Full_Shape_Potato->collider) {
+      main->Full_Shape_Potato->collider->enabled = true;
+      main->Full_Shape_Potato->collider->size = {1, 3, 1};
+    }
+    burger::Show(main->Fries_Hand);
+    burger::PlaySound(main->Cut_Out_The_Potato);
+  }
+  Raise(ActionMoveEvent);
+}
+
+// ---------------------------------------------------------------- the three cuts
+
+void Fries_Making_Drag_Potato_PieceFriesMakeTamsor::Start() {
+  Remember();
+  count_bool = true;
+}
+
+Sequence Fries_Making_Drag_Potato_PieceFriesMakeTamsor::CutStep() {
+  if (!FollowAndMoved()) co_return;
+  auto* main = Fries_Making_MainFriesMakeTamsor::inst.get();
+  if (count_bool) {
+    Active_Next_Btn_Count += 1;
+    burger::PlaySound(Cut_S);
+    count_bool = false;
+    if (main) burger::Show(main->Fries_Hand, false);
+  }
+  gameObject()->localScale = {0, 0, 1};
+  burger::Show(Next_Shape_Potato);
+  if (auto* piece = gameObject()->Get<Fries_Making_DragFriesMakeTamsor>()) piece->SetEnabled(false);
+  if (Active_Next_Btn_Count > 2) {
+    if (Next_Shape_Potato) Next_Shape_Potato->localScale = {0, 0, 0};
+    if (main && main->Simple_Fry) {
+      main->Simple_Fry->SetActive(true);
+      burger::HopInPlace(main->Simple_Fry.get(), 1, 1, 1);
+    }
+    co_await Wait(0.7);
+    if (main) {
+      burger::Show(main->Simple_Fry, false);
+      burger::Show(main->Simple_Fry_Trey);
+    }
+  }
+  co_await Wait(0.5);
+  burger::Show(Next_Line);
+  burger::EnableCollider(Next_Shape_Potato);
+  if (Active_Next_Btn_Count > 2) {
+    if (main) burger::Show(main->Next_Btn);
+    Active_Next_Btn_Count = 0;
+    burger::WinningSound();
+    burger::HubWinningStar();
+  }
+  Raise(ActionMoveEvent);
+}
+
+// ---------------------------------------------------------------- registration
+
+DINER_REGISTER(Fries_Making_MainFriesMakeTamsor, "Fries_Making_MainFriesMakeTamsor") {
+  r.Field("Line", &Fries_Making_MainFriesMakeTamsor::Line)
+      .Field("Full_Shape_Potato", &Fries_Making_MainFriesMakeTamsor::Full_Shape_Potato)
+      .Field("Next_Btn", &Fries_Making_MainFriesMakeTamsor::Next_Btn)
+      .Field("Simple_Fry", &Fries_Making_MainFriesMakeTamsor::Simple_Fry)
+      .Field("Simple_Fry_Trey", &Fries_Making_MainFriesMakeTamsor::Simple_Fry_Trey)
+      .Field("Fries_Hand", &Fries_Making_MainFriesMakeTamsor::Fries_Hand)
+      .Field("Cut_Out_The_Potato", &Fries_Making_MainFriesMakeTamsor::Cut_Out_The_Potato)
+      .Static("inst", &Fries_Making_MainFriesMakeTamsor::inst);
+}
+DINER_REGISTER(Fries_Making_DragFriesMakeTamsor, "Fries_Making_DragFriesMakeTamsor") {
+  r.Field("Cut_S", &PotatoDragBase::Cut_S)
+      .Field("count_bool", &PotatoDragBase::count_bool)
+      .Static("Active_Line", &Fries_Making_DragFriesMakeTamsor::Active_Line)
+      .Static("count", &Fries_Making_DragFriesMakeTamsor::count);
+}
+DINER_REGISTER(Fries_Making_Drag_Potato_PieceFriesMakeTamsor,
+               "Fries_Making_Drag_Potato_PieceFriesMakeTamsor") {
+  r.Field("Cut_S", &PotatoDragBase::Cut_S)
+      .Field("count_bool", &PotatoDragBase::count_bool)
+      .Field("Current_Active", &Fries_Making_Drag_Potato_PieceFriesMakeTamsor::Current_Active)
+      .Field("Next_Shape_Potato", &Fries_Making_Drag_Potato_PieceFriesMakeTamsor::Next_Shape_Potato)
+      .Field("Next_Line", &Fries_Making_Drag_Potato_PieceFriesMakeTamsor::Next_Line)
+      .Static("Active_Next_Btn_Count", &Fries_Making_Drag_Potato_PieceFriesMakeTamsor::Active_Next_Btn_Count);
+}
