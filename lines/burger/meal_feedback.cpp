@@ -1,23 +1,35 @@
-// The burger and fries lines' feedback calls. The celebration controller, sound hub, vibration
-// and ad facade belong to the shell; until they are wired in, these calls only log.
+// The burger and fries lines' feedback calls: praise and the sound hub through the cooking
+// toolkit's verbs, the ad facade, and the machine's vibration.
 #include "lines/burger/meal_feedback.h"
+
+#include "ads/ad_facade.h"
+#include "cooking/steps.h"
 
 namespace burger {
 
-void Praise() {
-  SpokenPraise();
-  PraiseParticles();
+namespace {
+// The vibration helper lives with the shell's effects; it is reached by its game name, so a
+// scene without one simply does not buzz.
+void CallStatic(const char* className, const char* method) {
+  engine::GameObject* found = nullptr;
+  engine::RT().ForEach([&](engine::GameObject* o) {
+    if (!found && o->activeInHierarchy() && o->GetByClass(className)) found = o;
+  });
+  if (found) engine::CallMethod(*found->GetByClass(className), method);
 }
-void SpokenPraise() {}
-void PraiseParticles() {}
-void WinningSound() {}
-void HubCelebration() {}
-void HubWinningStar() {}
-void HubConfetty() {}
-void HubNewConfetty() {}
-void StartMachineVibration() {}
-void StopMachineVibration() {}
-void RequestGameEndAd() {}
+}  // namespace
+
+void Praise() { cooking::Praise(); }
+void SpokenPraise() { cooking::SpokenPraise(); }
+void PraiseParticles() { cooking::PraiseParticles(); }
+void WinningSound() { cooking::WinningSound(); }
+void HubCelebration() { cooking::Hub("Celebration_s"); }
+void HubWinningStar() { cooking::Hub("P_Winning_Star"); }
+void HubConfetty() { cooking::Hub("P_Confetty"); }
+void HubNewConfetty() { cooking::Hub("New_P_Confetty"); }
+void StartMachineVibration() { CallStatic("LoopVibrationFriedTamsor", "LoopVibration_F"); }
+void StopMachineVibration() { CallStatic("LoopVibrationFriedTamsor", "StopVib"); }
+void RequestGameEndAd() { AssignAdIds_VK::CallInterstitialAd(Adspref::GameEnd); }
 
 void PlaySound(const engine::ObjRef& o) {
   if (o) engine::RT().Play(o.get());

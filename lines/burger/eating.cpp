@@ -1,0 +1,140 @@
+// Eating the meal.
+#include "lines/burger/eating.h"
+
+#include "core/game_manager.h"
+#include "lines/burger/meal_feedback.h"
+
+using engine::Sequence;
+using engine::Wait;
+
+namespace {
+void CollectColliders(engine::GameObject* o, std::vector<engine::ObjRef>& out) {
+  if (o->collider) {
+    o->collider->enabled = false;
+    out.push_back(o);
+  }
+  for (int i = 0; i < o->childCount(); ++i) CollectColliders(o->GetChild(i), out);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- counting eater
+
+void BiteEater::OnTouchDown() {
+  if (GameManager::Instance()->_G_Eat != 1) return;
+  // The food's parts must not catch touches for other controllers while it is eaten.
+  if (TempParent && TempParent->childCount() > 0) CollectColliders(TempParent.get(), Tempcol);
+  const engine::PointerState& p = engine::RT().pointer();
+  if (p.down) {
+    count += 1;
+    if (eat_s && !engine::RT().IsPlaying(eat_s.get())) engine::RT().Play(eat_s.get());
+  }
+  if (_template) {
+    engine::GameObject* bite = engine::Instantiate(_template.get());
+    bite->SetParent(nullptr, false);
+    bite->localPosition = {p.world.x, p.world.y, 0};
+    bite->localRotation = gameObject()->localRotation;
+    bite->tag = "Eat";
+  }
+  if (count == 20) {
+    if (engine::GameObject* next = engine::Find(NextButtonName()))
+      burger::SlideX(next, 0, 1.5f).SetEase(engine::Ease::OutBounce);
+    burger::HubCelebration();
+    burger::HubWinningStar();
+  }
+}
+
+Sequence BiteEater::Agin_Btn() {
+  co_await Wait(0.1);
+  count = 0;
+  for (engine::GameObject* bite : engine::RT().FindAllWithTag("Eat")) engine::Destroy(bite);
+  if (Eat_Again) engine::tween::LocalJump(Eat_Again.get(), {10, 4, 0}, 1, 1, 1);
+  if (Next_Btn) burger::SlideX(Next_Btn.get(), 10, 1.5f).SetEase(engine::Ease::OutBounce);
+  if (Eat_Btn) engine::tween::LocalJump(Eat_Btn.get(), {0, 4, 0}, 1, 1, 1);
+}
+
+// ---------------------------------------------------------------- mask stamper
+
+void FinalScene::AddMask(float x, float y) {
+  if (!(x > -2.4f && x < 2.4f && y > -1.91f && y < 0)) return;
+  if (engine::GameObject* sound = engine::Find("eatingsound")) engine::RT().Play(sound);
+  if (engine::GameObject* mask = engine::Find("DepthMask")) {
+    engine::GameObject* bite = engine::Instantiate(mask);
+    bite->SetParent(nullptr, false);
+    bite->localPosition = {x, y, 0};
+    bite->localRotation = {0, 0, 0};
+  }
+}
+
+void EatScriptTamsorSandwich::OnTouchDown() {
+  engine::Vec3 w = engine::PointerWorld();
+  w.z = screenPoint.z;
+  offset = w;
+  fsScript.AddMask(w.x, w.y);
+}
+
+// ---------------------------------------------------------------- the final scene
+
+namespace {
+/// Brings a surviving part back into view: the root at `pos`, and inside it the pieces the
+/// part's own scenes left parked or hidden.
+engine::GameObject* Present(const char* name, engine::Vec3 pos, engine::Vec3 scale) {
+  engine::GameObject* root = engine::RT().Find(name);
+  if (!root) return nullptr;
+  root->SetActive(true);
+  root->localPosition = pos;
+  root->localScale = scale;
+  if (root->collider) root->collider->enabled = false;
+  return root;
+}
+/// The chosen bun or box is the child that holds the stamped pieces or the sticks.
+void ShowChosen(engine::GameObject* root) {
+  for (int i = 0; i < root->childCount(); ++i) {
+    engine::GameObject* c = root->GetChild(i);
+    if (c->childCount() == 0) continue;
+    c->SetActive(true);
+    c->localPosition = {0, 0, 0};
+    c->localScale = {1, 1, 1};
+  }
+}
+}  // namespace
+
+void Final_Scene_MainFriedTamsor::Start() {
+  if (engine::GameObject* b = Present("All_Burger", Burger_Pos, Burger_Scale)) {
+    ShowChosen(b);
+    if (auto* eater = Eater ? Eater->Get<BiteEater>() : nullptr) eater->TempParent = b;
+  }
+  if (engine::GameObject* f = Present("Boxes_Active", Fries_Pos, Fries_Scale)) ShowChosen(f);
+  Present("Glass_Active", Glass_Pos, Glass_Scale);
+}
+
+void Final_Scene_MainFriedTamsor::OnClickEat() {
+  GameManager::Instance()->_G_Eat = 1;  // the meal is in front of the player now
+  if (Eat_Btn) engine::tween::LocalJump(Eat_Btn.get(), {-10, 4, 0}, 1, 1, 1);
+  if (Eat_Again) engine::tween::LocalJump(Eat_Again.get(), {0, 4, 0}, 1, 1, 1);
+}
+
+// ---------------------------------------------------------------- registration
+
+DINER_REGISTER(Eating_Scripts_BurgerFriedTamsor, "Eating_Scripts_BurgerFriedTamsor") {
+  r.Field("_template", &BiteEater::_template)
+      .Field("eat_s", &BiteEater::eat_s)
+      .Field("TempParent", &BiteEater::TempParent)
+      .Field("Eat_Btn", &BiteEater::Eat_Btn)
+      .Field("Eat_Again", &BiteEater::Eat_Again)
+      .Field("Next_Btn", &BiteEater::Next_Btn)
+      .Method("Agin_Btn", &BiteEater::Agin_Btn);
+}
+DINER_REGISTER(EatScriptTamsorSandwich, "EatScriptTamsorSandwich") {}
+DINER_REGISTER(Final_Scene_MainFriedTamsor, "Final_Scene_MainFriedTamsor") {
+  using C = Final_Scene_MainFriedTamsor;
+  r.Field("Burger_Pos", &C::Burger_Pos)
+      .Field("Fries_Pos", &C::Fries_Pos)
+      .Field("Glass_Pos", &C::Glass_Pos)
+      .Field("Burger_Scale", &C::Burger_Scale)
+      .Field("Fries_Scale", &C::Fries_Scale)
+      .Field("Glass_Scale", &C::Glass_Scale)
+      .Field("Eater", &C::Eater)
+      .Field("Eat_Btn", &C::Eat_Btn)
+      .Field("Eat_Again", &C::Eat_Again)
+      .Method("OnClickEat", &C::OnClickEat);
+}
