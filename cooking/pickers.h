@@ -33,7 +33,7 @@ class ToppingSource : public engine::Controller {
 
  protected:
   /// The scene's topping controller (its `Topping_Count`).
-  virtual const char* ToppingMain() const = 0;
+  virtual const char* ToppingMain() const { return "Burger_Topping_MainFriedTamsor"; }
   /// Topping 20 brings up `Ok_Btn`: the burger shows it, the sandwich slides it in.
   virtual void BringOkIn();
 };

@@ -56,12 +56,12 @@ class ContactStation : public engine::Controller {
   void OnContactEnd(engine::GameObject* other) override;
 
   /// The usual acceptance: hide `hint`, own collider off, own object shrunk to zero at once.
-  void Accept(engine::GameObject* hint);
-  void Accept() { Accept(Current_Indication.get()); }
+  void Accept(cooking::Target hint);
+  void Accept() { Accept(Current_Indication); }
   /// The usual hand-over: the next object's collider on and its hint shown, then praise.
-  void HandOver(engine::GameObject* nextCollider, engine::GameObject* nextHint);
+  void HandOver(cooking::Target nextCollider, cooking::Target nextHint);
   /// Finishes the step: shows the Next button, plays `burst` on the sound hub and a winning sound.
-  void FinishStep(engine::GameObject* nextButton, const std::string& burst = "P_Winning_Star");
+  void FinishStep(cooking::Target nextButton, const std::string& burst = "P_Winning_Star");
 };
 
 /// A station tapped by the player: a button on its object (an interface button binds the

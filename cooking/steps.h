@@ -9,35 +9,58 @@
 
 namespace cooking {
 
+/// What a verb acts on: an object or a reference. Every verb is safe on a missing object (it
+/// does nothing), because many of a step's references are optional.
+struct Target {
+  engine::GameObject* o;
+  Target(engine::GameObject* g) : o(g) {}          // NOLINT: implicit on purpose
+  Target(const engine::ObjRef& r) : o(r.get()) {}  // NOLINT
+  template <class T>
+  Target(const engine::CRef<T>& r) : o(r.object().get()) {}  // NOLINT
+  engine::GameObject* operator->() const { return o; }
+  explicit operator bool() const { return o != nullptr; }
+};
+
 /// Activates the object ("shows" it).
-void Show(engine::GameObject* o);
+void Show(Target o);
 /// Deactivates the object ("hides" it).
-void Hide(engine::GameObject* o);
+void Hide(Target o);
+
 /// Shows or hides only the sprite.
-void ShowSprite(engine::GameObject* o, bool shown);
+void ShowSprite(Target o, bool shown);
 /// Starts the object's sound source from its beginning.
-void Play(engine::GameObject* o);
-void Stop(engine::GameObject* o);
+void Play(Target o);
+void Stop(Target o);
+
 /// Switches the object's box collider.
-void EnableCollider(engine::GameObject* o, bool enabled = true);
+void EnableCollider(Target o, bool enabled = true);
 /// Switches the object's button (interactable).
-void EnableButton(engine::GameObject* o, bool enabled = true);
+void EnableButton(Target o, bool enabled = true);
 /// Switches the object's animation on or off (it goes on where it was).
-void EnableAnimation(engine::GameObject* o, bool enabled = true);
+void EnableAnimation(Target o, bool enabled = true);
 /// Restarts the object's animation from its beginning.
-void RestartAnimation(engine::GameObject* o);
+void RestartAnimation(Target o);
 /// A jump tween that ends where the object is: `height` world units, `hops` hops, `seconds`.
-void HopInPlace(engine::GameObject* o, float height, int hops, float seconds);
+void HopInPlace(Target o, float height, int hops, float seconds);
 /// Sets the scale to zero at once (an accepted item leaves play).
-void ShrinkToZero(engine::GameObject* o);
+void ShrinkToZero(Target o);
 /// Sets the sprite's drawing order.
-void SetOrder(engine::GameObject* o, int order);
+void SetOrder(Target o, int order);
 
 /// Takes the drag controller (any `DragController`) off the object: it can never be picked
 /// up again in this scene.
-void RemoveDrag(engine::GameObject* o);
+void RemoveDrag(Target o);
 /// True when the object carries a drag controller that is still in use.
-bool HasDrag(engine::GameObject* o);
+bool HasDrag(Target o);
+/// Gives the object a drag controller of the registered class `className` again (the one
+/// taken off, or a new one).
+void RestoreDrag(Target o, const std::string& className);
+
+/// The beater's mixing switched on: the hints go, the mixing animation, its sound object and
+/// the bar's animation run, the mixing sound starts from its beginning.
+void MixingOn(Target hint, Target meat, Target anim, Target soundObject, Target bar, Target sound);
+/// Mixing paused: the animations stop, the sound object goes, the sound stops.
+void MixingOff(Target anim, Target soundObject, Target bar, Target sound);
 
 // --- praise and sounds: the scene's celebration controller and the sound hub ---
 /// Spoken praise (`SceneCompleteCelebration_Controller.OnVoiceOverSound`).

@@ -1,0 +1,395 @@
+// The burger and sandwich stations: what each accepts, its timed steps, its hand-over and its
+// count towards the Next button.
+#include "cooking/stations.h"
+
+#include "core/game_manager.h"
+
+using cooking::Hide;
+using cooking::Show;
+using engine::Wait;
+
+namespace {
+template <class Line>
+cooking::SceneLink MeatMain() {
+  return cooking::SceneLink(Line::meatMain);
+}
+template <class Line>
+cooking::SceneLink SpoonMain() {
+  return cooking::SceneLink(Line::spoonMain);
+}
+template <class Line>
+cooking::SceneLink DoughMain() {
+  return cooking::SceneLink(Line::doughMain);
+}
+template <class Line>
+cooking::SceneLink FryMain() {
+  return cooking::SceneLink(Line::fryMain);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- beater in the bowl
+
+template <class Line>
+engine::Sequence BeaterBowlStation<Line>::Accepted(engine::ObjRef) {
+  cooking::MixingOn(Current_Indi, Current_Meat, Meat_Anim, Bitter_Sound, Bar_Panel_Front, Mix_s);
+  co_return;
+}
+template <class Line>
+void BeaterBowlStation<Line>::Left(engine::GameObject*) {
+  cooking::MixingOff(Meat_Anim, Bitter_Sound, Bar_Panel_Front, Mix_s);
+}
+
+template <class Line>
+engine::Sequence BeaterLayerStation<Line>::Accepted(engine::ObjRef) {
+  cooking::SetOrder(gameObject(), 100);
+  co_return;
+}
+template <class Line>
+void BeaterLayerStation<Line>::Left(engine::GameObject*) {
+  cooking::SetOrder(gameObject(), 300);
+}
+
+// ---------------------------------------------------------------- grinding
+
+template <class Self, class Line>
+bool MeatJugStation<Self, Line>::Matches(engine::GameObject* other) const {
+  return gameObject()->tag == "meat" && other->name == Line::jug;
+}
+
+template <class Self, class Line>
+engine::Sequence MeatJugStation<Self, Line>::Accepted(engine::ObjRef) {
+  cooking::EnableCollider(gameObject(), false);
+  cooking::ShrinkToZero(gameObject());
+  Show(Active_Meat);
+  meat_count += 1;
+  cooking::Play(Drag_s);
+  if (Line::sandwich) cooking::PraiseParticles();
+  if (meat_count == 3) {
+    // The third piece opens the cap control of the machine the player chose.
+    auto main = MeatMain<Line>();
+    main.Hide("Meat_Indi");
+    int machine = GameManager::Instance()->_G_Machine;
+    const char* cap = machine == 1 ? "Btn_Machine_Cap_Open" : machine == 2 ? "Cap_Open" : nullptr;
+    if (cap) {
+      main.Show("cap_open_indi");
+      cooking::EnableCollider(main.Obj(cap));
+      cooking::EnableButton(main.Obj(cap));
+    }
+    main.Play("Vo_Put_on_cap");
+  }
+  co_return;
+}
+
+// ---------------------------------------------------------------- seasoning
+
+template <class Self, class Line>
+engine::Sequence BottleStation<Self, Line>::Accepted(engine::ObjRef) {
+  Accept();
+  Show(Active_Anim);
+  Show(Active_Item);
+  co_await Wait(0.5);
+  Show(Sound_S);
+  co_await Wait(1.5);
+  Hide(Sound_S);
+  co_await Wait(0.5);
+  cooking::PraiseParticles();
+  cooking::SpokenPraise();
+  cooking::EnableCollider(Next_item_BoxCollider);
+  Show(Next_Indication);
+  count += 1;
+  auto main = SpoonMain<Line>();
+  if (count == 1) main.Play("Add_Salt");
+  if (count == 2) {
+    if (engine::GameObject* bowl = main.Obj("Onion_Bowl")) bowl->localPosition = {0, 0, 0};
+    main.Play("Add_Onion");
+    count = 0;
+  }
+}
+
+template <class Line>
+engine::Sequence OnionStation<Line>::Accepted(engine::ObjRef) {
+  Accept();
+  if (Line::sandwich) cooking::Play(Drag_1_S);
+  if (Onion_Bowl) engine::tween::LocalMove(Onion_Bowl.get(), {10, 0, 0}, 1).SetEase(engine::Ease::OutBounce);
+  Show(Active_Item);
+  co_await Wait(1.3);
+  cooking::EnableCollider(Next_item_BoxCollider);
+  Show(Next_Indication);
+  auto main = SpoonMain<Line>();
+  main.Show("Loading_Panel");
+  main.Play("Add_Ingrediants");
+  cooking::Praise();
+}
+
+// ---------------------------------------------------------------- frying
+
+template <class Self, class Line>
+engine::Sequence OilBottleStation<Self, Line>::Accepted(engine::ObjRef) {
+  Accept();
+  Show(Active_Anim);
+  cooking::RestartAnimation(Active_Anim);
+  co_await Wait(0.4);
+  cooking::Play(Oil_Filling_s);
+  co_await Wait(0.3);
+  Show(Active_Item);
+  if (Active_Item) engine::tween::Scale(Active_Item.get(), engine::Vec3{1, 1, 0}, 2);
+  co_await Wait(2.8);
+  cooking::Stop(Oil_Filling_s);
+  cooking::Praise();
+  Show(Next_Indication);
+  FryMain<Line>().Play("Vo_Put_Petty_Frying");
+  // Each pour brings the next raw patty of the tray into play.
+  count += 1;
+  if (count <= 3 && count - 1 < static_cast<int>(Trey_Petty.size()))
+    cooking::EnableCollider(Trey_Petty[count - 1]);
+  if (count == 3) count = 0;
+}
+
+template <class Line>
+engine::Sequence PattyPanStation<Line>::Accepted(engine::ObjRef) {
+  cooking::ShrinkToZero(gameObject());
+  cooking::EnableCollider(gameObject(), false);
+  Show(Active_Meat_Simple_Petty);
+  cooking::HopInPlace(Active_Meat_Simple_Petty, 1, 1, 1);
+  Hide(Stove_Coll);
+  cooking::Play(Drag_s);
+  Hide(Current_Indi);
+  co_await Wait(1);
+  cooking::Play(Fry_s);
+  Show(Loading_Panel);
+  cooking::RestartAnimation(Loading_Bar_front);
+  cooking::Play(Smoke_P);
+  if (Oil_Layer) engine::tween::Scale(Oil_Layer.get(), 0.0f, 10);
+  co_await Wait(4.5);
+  Show(Spoon_Indi);
+  cooking::EnableCollider(Spoon_Drag);
+  cooking::RestoreDrag(Spoon_Drag, Line::spoonDrag);
+  FryMain<Line>().Play("Vo_Change_The_Petty_Side");
+  Hide(Loading_Panel);
+  cooking::EnableCollider(Active_Meat_Simple_Petty);
+}
+
+template <class Line>
+engine::Sequence SpoonTurnStation<Line>::Accepted(engine::ObjRef spoon) {
+  co_await Wait(0.1);
+  Hide(Spoon_Indi);
+  cooking::EnableCollider(spoon, false);
+  cooking::RemoveDrag(spoon);
+  cooking::EnableCollider(gameObject(), false);
+  if (!spoon) co_return;
+  engine::tween::LocalMove(spoon.get(), {-0.9f, 0.3f, 0}, 0.1f);
+  spoon->localScale = engine::Vec3::One();
+  co_await Wait(0.3);
+  if (!spoon) co_return;
+  // The turn: the raw side flattens away while the fried side grows.
+  engine::tween::LocalRotate(spoon.get(), {1, 1, 3}, 0.3f);
+  cooking::Play(Bounce_s);
+  if (Simple_Petty) engine::tween::Scale(Simple_Petty.get(), engine::Vec3{0.35f, 0, 0}, 0.3f);
+  if (Ready_Petty) engine::tween::Scale(Ready_Petty.get(), engine::Vec3{0.72f, 0.77f, 0}, 0.3f);
+  Show(Loading_Panel);
+  cooking::EnableAnimation(Loading_Bar_Front);
+  cooking::Play(Smoke_P);
+  co_await Wait(0.3);
+  if (!spoon) co_return;
+  engine::tween::LocalRotate(spoon.get(), {1, 1, 0}, 0.3f);
+  co_await Wait(1);
+  if (!spoon) co_return;
+  engine::tween::LocalMove(spoon.get(), {-4.88f, -0.73f, 0}, 0.5f);
+  engine::tween::Scale(spoon.get(), engine::Vec3{0.7f, 0.7f, 1}, 0.5f);
+  co_await Wait(3.5);
+  cooking::Stop(Fry_s);
+  Hide(Loading_Panel);
+  Show(Plate_Indi);
+  FryMain<Line>().Play("Vo_Putt_Petty_in_Plate");
+  cooking::EnableCollider(Ready_Petty);
+}
+
+template <class Self, class Line>
+engine::Sequence PattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
+  cooking::ShrinkToZero(gameObject());
+  cooking::EnableCollider(gameObject(), false);
+  Hide(Current_Indi);
+  Show(Active_Petty_In_Plate);
+  cooking::HopInPlace(Active_Petty_In_Plate, 1, 1, 1);
+  // The Next button is there from the first plated patty on.
+  auto main = FryMain<Line>();
+  main.Show("Next_Btn");
+  co_await Wait(2);
+  count += 1;
+  int plated = count;
+  if (plated == 3) {
+    main.Show("Next_Btn");
+    count = 0;
+    cooking::Hub("New_P_Confetty");
+    cooking::WinningSound();
+  } else {
+    cooking::SpokenPraise();
+  }
+  if (!Line::sandwich) cooking::PraiseParticles();
+  if (plated == 1 || plated == 2) {
+    // The oil bottle pops back for the next patty.
+    if (Oil_Bottle) engine::tween::Scale(Oil_Bottle.get(), engine::Vec3{0.9f, 0.9f, 0}, 0.01f);
+    co_await Wait(0.15);
+    cooking::HopInPlace(Oil_Bottle, 0.5f, 1, 0.5f);
+    co_await Wait(0.15);
+    cooking::EnableCollider(Oil_Bottle);
+    Show(Oil_Bottle_Indi);
+    Show(Stove_Coll);
+    main.Play("Vo_Add_Oil");
+    if (Line::sandwich) cooking::SpokenPraise();
+  }
+}
+
+// ---------------------------------------------------------------- patty shaping
+
+template <class Line>
+engine::Sequence DoughTrayStation<Line>::Accepted(engine::ObjRef other) {
+  cooking::ShrinkToZero(gameObject());
+  cooking::EnableCollider(gameObject(), false);
+  if (gameObject()->collider) gameObject()->collider->size = {0, 0, 0};
+  cooking::ShowSprite(gameObject(), false);
+  Show(Active_Meat);
+  Hide(Bowl_Indi);
+  Hide(Trey_Collider);
+  if (Line::sandwich) {
+    cooking::EnableCollider(other, false);
+    cooking::SpokenPraise();
+  } else {
+    cooking::Play(Drag_s);
+  }
+  co_await Wait(0.7);
+  auto main = DoughMain<Line>();
+  main.Show("Petty_Btn_Indi");
+  main.Play("Vo_Click_On_Petty");
+}
+
+template <class Self, class Line>
+engine::Sequence ShapedPattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
+  cooking::ShrinkToZero(gameObject());
+  cooking::EnableCollider(gameObject(), false);
+  Show(Active_Meat_In_Plate);
+  cooking::HopInPlace(Active_Meat_In_Plate, 1, 1, 1);
+  Hide(Plate_Indi);
+  auto main = DoughMain<Line>();
+  if (Line::sandwich) main.Show("Next_Btn");
+  co_await Wait(1);
+  // The tray takes dough again; after the first and second patty the bowl hint returns.
+  Show(Trey_Collider);
+  if (count <= 1) {
+    Show(Bowl_Indi);
+    main.Play("Vo_Put_Petty_In_Trey");
+    if (Line::sandwich) cooking::SpokenPraise();
+  }
+  cooking::EnableCollider(Next_Bowl_Dough);
+  count += 1;
+  if (count == 3) {
+    cooking::Hub("P_Winning_Star");
+    cooking::WinningSound();
+    count = 0;
+    main.Show("Next_Btn");
+  } else {
+    cooking::SpokenPraise();
+  }
+}
+
+// ---------------------------------------------------------------- tap stations
+
+template <class Line>
+engine::Sequence PattyPressTap<Line>::Petty_btnn() {
+  co_await Wait(0.1);
+  count += 1;
+  engine::GameObject* self = gameObject();
+  engine::Vec3 s = self->localScale;
+  engine::tween::Scale(self, engine::Vec3{s.x, s.y - decrease, 0}, 0.5f);
+  if (count != 3) co_return;
+  Show(Ready_Petty);
+  cooking::HopInPlace(Ready_Petty, 1, 1, 0.5f);
+  auto main = DoughMain<Line>();
+  main.Hide("Petty_Btn_Indi");
+  main.Show("Petty_Plate_Indi");
+  if (Line::sandwich) {
+    cooking::EnableCollider(otherobject);
+    Hide(self);  // last: hiding its own object ends this sequence
+  } else {
+    cooking::EnableButton(self, false);
+    cooking::EnableCollider(self, false);
+    cooking::ShowSprite(self, false);
+  }
+}
+
+template <class Line, bool SaysAddMeat>
+engine::Sequence CapCloseTap<Line, SaysAddMeat>::Cap_Close_Btn_Machine() {
+  co_await Wait(0.1);
+  cooking::EnableButton(close_cap, false);
+  cooking::ShowSprite(close_cap, false);
+  Hide(cap_close_indication);
+  Show(open_cap);
+  co_await Wait(1.1);
+  Show(meat_indication);
+  auto main = MeatMain<Line>();
+  for (engine::GameObject* meat : main.Objs("Trey_Meat")) cooking::EnableCollider(meat);
+  if (SaysAddMeat) main.Play("Vo_Add_meat");
+}
+
+template <class Line>
+engine::Sequence CapOpenTap<Line>::Cap_Open_btnn() {
+  co_await Wait(0.1);
+  Show(Close_Cap);
+  cooking::ShowSprite(Close_Cap, true);
+  Hide(Cap_Open_Indi);
+  auto main = MeatMain<Line>();
+  main.Show("Loading_Bar_All_Item");
+  cooking::EnableCollider(main.Obj("Handle_Rotate"));
+  main.Show("Rotate_indication");
+  main.Play("Vo_rotate_the_handle");
+  Hide(Open_Cap);  // last: the cap may be this very object
+}
+
+template <class Line>
+engine::Sequence CapOpenMachineTap<Line>::Cap_Open_btnn() {
+  co_await Wait(0.1);
+  Show(Close_Cap);
+  cooking::ShowSprite(Close_Cap, true);
+  Hide(Cap_Open_Indi);
+  Show(Machine_Btn_Indication);
+  cooking::EnableButton(Machine_Btn_Click);
+  auto main = MeatMain<Line>();
+  main.Show("Loading_Bar_for_Btn_Machine");
+  main.Play("Vo_press_machine_btn");
+  Hide(Open_Cap);
+}
+
+// ---------------------------------------------------------------- instances
+
+template class BeaterBowlStation<BurgerLine>;
+template class BeaterBowlStation<SandwichLine>;
+template class BeaterLayerStation<BurgerLine>;
+template class BeaterLayerStation<SandwichLine>;
+template class MeatJugStation<Meat_ColliderFriedTamsor, BurgerLine>;
+template class MeatJugStation<Sandwich::Meat_Collider_SWTamsorSandwich, SandwichLine>;
+template class BottleStation<Bottle_CollFriedTamsor, BurgerLine>;
+template class BottleStation<Sandwich::Bottle_Coll_SWTamsorSandwich, SandwichLine>;
+template class OnionStation<BurgerLine>;
+template class OnionStation<SandwichLine>;
+template class OilBottleStation<Oil_Bottle_CollFriedTamsor, BurgerLine>;
+template class OilBottleStation<Sandwich::Oil_Bottle_Coll_SWTamsorSandwich, SandwichLine>;
+template class PattyPanStation<BurgerLine>;
+template class PattyPanStation<SandwichLine>;
+template class SpoonTurnStation<BurgerLine>;
+template class SpoonTurnStation<SandwichLine>;
+template class PattyPlateStation<Plate_Petty_CollFriedTamsor, BurgerLine>;
+template class PattyPlateStation<Sandwich::Plate_Petty_Coll_SWTamsorSandwich, SandwichLine>;
+template class DoughTrayStation<BurgerLine>;
+template class DoughTrayStation<SandwichLine>;
+template class ShapedPattyPlateStation<Ready_Dough_Plate_CollFriedTamsor, BurgerLine>;
+template class ShapedPattyPlateStation<Sandwich::Ready_Dough_Plate_Coll_SWTamsorSandwich, SandwichLine>;
+template class PattyPressTap<BurgerLine>;
+template class PattyPressTap<SandwichLine>;
+template class CapCloseTap<BurgerLine, true>;
+template class CapCloseTap<BurgerLine, false>;
+template class CapCloseTap<SandwichLine, true>;
+template class CapCloseTap<SandwichLine, false>;
+template class CapOpenTap<BurgerLine>;
+template class CapOpenTap<SandwichLine>;
+template class CapOpenMachineTap<BurgerLine>;
+template class CapOpenMachineTap<SandwichLine>;

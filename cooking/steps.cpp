@@ -1,0 +1,199 @@
+// The verbs of cooking steps and the by-name links to a scene's other controllers.
+#include "cooking/steps.h"
+
+#include "cooking/drag_skeleton.h"
+
+namespace cooking {
+
+void Show(Target o) {
+  if (o) o->SetActive(true);
+}
+void Hide(Target o) {
+  if (o) o->SetActive(false);
+}
+void ShowSprite(Target o, bool shown) {
+  if (o && o->sprite) o->sprite->enabled = shown;
+}
+void Play(Target o) {
+  if (!o) return;
+  // "Play" names a sound source or a particle effect; an object may carry both.
+  if (o->audio) engine::RT().Play(o.o);
+  if (o->particles) engine::RT().PlayParticles(o.o);
+}
+void Stop(Target o) {
+  if (!o) return;
+  if (o->audio) engine::RT().StopSound(o.o);
+  if (o->particles) engine::RT().StopParticles(o.o);
+}
+void EnableCollider(Target o, bool enabled) {
+  if (o && o->collider) o->collider->enabled = enabled;
+}
+void EnableButton(Target o, bool enabled) {
+  if (o && o->button) o->button->interactable = enabled;
+}
+void EnableAnimation(Target o, bool enabled) {
+  if (!o || !o->animation) return;
+  o->animation->enabled = enabled;
+  // An animation switched on that never started plays its first clip.
+  if (enabled && !o->animation->playing) engine::RT().Rebind(o.o);
+}
+void RestartAnimation(Target o) {
+  if (!o || !o->animation) return;
+  o->animation->enabled = true;
+  engine::RT().Rebind(o.o);
+}
+void HopInPlace(Target o, float height, int hops, float seconds) {
+  if (o) engine::tween::Jump(o.o, o->position(), height, hops, seconds);
+}
+void ShrinkToZero(Target o) {
+  if (o) o->localScale = {0, 0, 0};
+}
+void SetOrder(Target o, int order) {
+  if (o && o->sprite) o->sprite->order = order;
+}
+
+// The engine keeps a controller for its object's lifetime; a removed drag is switched off
+// for good, which is what "can never be picked up again" needs.
+void RemoveDrag(Target o) {
+  if (!o) return;
+  for (const auto& c : o->controllers())
+    if (auto* d = dynamic_cast<DragController*>(c.get())) d->SetEnabled(false);
+}
+bool HasDrag(Target o) {
+  if (!o) return false;
+  for (const auto& c : o->controllers())
+    if (auto* d = dynamic_cast<DragController*>(c.get()); d && d->enabled()) return true;
+  return false;
+}
+
+void RestoreDrag(Target o, const std::string& className) {
+  if (!o || HasDrag(o)) return;
+  for (const auto& c : o->controllers())
+    if (auto* d = dynamic_cast<DragController*>(c.get());
+        d && d->classInfo() && d->classInfo()->IsA(className)) {
+      d->SetEnabled(true);
+      return;
+    }
+  o->AddByClass(className);
+}
+
+void MixingOn(Target hint, Target meat, Target anim, Target soundObject, Target bar, Target sound) {
+  Hide(hint);
+  Hide(meat);
+  Show(anim);
+  EnableAnimation(anim);
+  Show(soundObject);
+  EnableAnimation(bar);
+  Play(sound);
+}
+
+void MixingOff(Target anim, Target soundObject, Target bar, Target sound) {
+  EnableAnimation(anim, false);
+  Hide(soundObject);
+  EnableAnimation(bar, false);
+  Stop(sound);
+}
+
+// ---------------------------------------------------------------- praise and the sound hub
+
+namespace {
+engine::Controller* FirstOfClass(const std::string& className) {
+  engine::Controller* found = nullptr;
+  engine::RT().ForEach([&](engine::GameObject* o) {
+    if (found || !o->activeInHierarchy()) return;
+    if (engine::Controller* c = o->GetByClass(className); c && c->enabled()) found = c;
+  });
+  return found;
+}
+void CallOn(const char* className, const std::string& method) {
+  // The celebration controller and the sound hub are called by their game names; a scene
+  // without them simply stays quiet.
+  if (engine::Controller* c = FirstOfClass(className)) engine::CallMethod(*c, method);
+}
+}  // namespace
+
+void SpokenPraise() {
+  CallOn("SceneCompleteCelebration_Controller", "OnVoiceOverSound");
+}
+void PraiseParticles() {
+  CallOn("SceneCompleteCelebration_Controller", "OnplayParticleVoiceOver");
+}
+void Praise() {
+  SpokenPraise();
+  PraiseParticles();
+}
+void WinningSound() {
+  CallOn("SceneCompleteCelebration_Controller", "OnCeleBrationSound");
+}
+void Hub(const std::string& operation) {
+  CallOn("SoundEffect_Rovan", operation);
+}
+
+// ---------------------------------------------------------------- links by name
+
+engine::Controller* SceneLink::get() const {
+  return FirstOfClass(class_);
+}
+
+engine::Value SceneLink::Read(const std::string& field) const {
+  engine::Controller* c = get();
+  if (!c) {
+    engine::Log("cooking: no " + class_ + " in the scene (wanted its " + field + ")");
+    return nullptr;
+  }
+  const engine::FieldInfo* f = c->classInfo() ? c->classInfo()->FindField(field) : nullptr;
+  if (!f) {
+    engine::Log("cooking: " + class_ + " has no field " + field);
+    return nullptr;
+  }
+  return f->get(*c, engine::EncodeMode::Clone);
+}
+
+namespace {
+engine::GameObject* RefOf(const engine::Value& v) {
+  if (!v.is_object() || !v.contains("$id")) return nullptr;
+  const auto& id = v["$id"];
+  return engine::RT().Get(engine::ObjectId{id[0].get<uint32_t>(), id[1].get<uint32_t>()});
+}
+}  // namespace
+
+engine::GameObject* SceneLink::Obj(const std::string& field) const {
+  return RefOf(Read(field));
+}
+
+std::vector<engine::GameObject*> SceneLink::Objs(const std::string& field) const {
+  std::vector<engine::GameObject*> out;
+  engine::Value v = Read(field);
+  if (v.is_array())
+    for (const auto& e : v)
+      if (engine::GameObject* o = RefOf(e)) out.push_back(o);
+  return out;
+}
+
+int SceneLink::Int(const std::string& field) const {
+  engine::Value v = Read(field);
+  return v.is_number() ? v.get<int>() : 0;
+}
+
+float SceneLink::Float(const std::string& field) const {
+  engine::Value v = Read(field);
+  return v.is_number() ? v.get<float>() : 0.0f;
+}
+
+void SceneLink::SetInt(const std::string& field, int value) const {
+  engine::Controller* c = get();
+  const engine::FieldInfo* f = c && c->classInfo() ? c->classInfo()->FindField(field) : nullptr;
+  if (!f) {
+    engine::Log("cooking: cannot set " + class_ + "." + field);
+    return;
+  }
+  engine::DecodeContext ctx;
+  std::string err;
+  f->set(*c, value, ctx, err);
+}
+
+void SceneLink::Call(const std::string& method) const {
+  if (engine::Controller* c = get()) engine::CallMethod(*c, method);
+}
+
+}  // namespace cooking
