@@ -1,0 +1,72 @@
+// The pizza line's shared pieces: its two drags, the slide-in item, and the small verbs the
+// pizza stations are written in (tweens worded as the recipe cards say them, pictures, ads).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cooking/drag_skeleton.h"
+#include "cooking/steps.h"
+#include "engine/engine.h"
+
+/// The pizza line's plain returning drag: pick-up stores the start, release puts it back.
+class DragRovanPizza : public DragController {};
+
+/// A returning drag that holds the object's own tweens still while it is carried.
+class Drag_Rovan : public DragController {
+ protected:
+  void OnPickUp() override;
+  void OnReleased() override;
+};
+
+/// An item that slides in when its scene starts, then shows its hint.
+class Move_ItemRovanPizza : public engine::Controller {
+ public:
+  float item_pos_x = 0, item_pos_y = 0;  ///< local target, world units
+  engine::ObjRef hand;                   ///< hint shown once the item has arrived
+  void Start() override;
+  void Move_Hand();
+};
+
+namespace pizza {
+
+/// Shape chosen in the shape scene as an index into per-shape lists (0 when none yet).
+int Shape();
+/// Element `Shape()` of a per-shape list (null when the list is shorter).
+template <class T>
+auto* PerShape(const std::vector<T>& list) {
+  int s = Shape();
+  return s < int(list.size()) ? &list[s] : nullptr;
+}
+
+/// Linear (or `ease`) local move to (x, y), z kept; seconds.
+engine::TweenHandle MoveXY(engine::GameObject* o, float x, float y, float seconds,
+                           engine::Ease ease = engine::Ease::Linear);
+/// Local scale to (x, y), z kept; seconds.
+engine::TweenHandle ScaleXY(engine::GameObject* o, float x, float y, float seconds,
+                            engine::Ease ease = engine::Ease::Linear);
+/// Local rotation about z to `degrees`; seconds.
+engine::TweenHandle TurnZ(engine::GameObject* o, float degrees, float seconds,
+                          engine::Ease ease = engine::Ease::Linear);
+
+/// Shows or hides the object's picture: its interface image, or else its sprite.
+void ShowPicture(engine::GameObject* o, bool shown);
+/// Puts a picture on the object's sprite (or image).
+void SetPicture(engine::GameObject* o, const std::string& picture);
+/// The picture the object shows ("" without one).
+std::string PictureOf(engine::GameObject* o);
+/// Switches the jelly wobble of a sauce or dough picture on or off.
+void Jelly(engine::GameObject* o, bool on);
+/// Stops a pulsing item: its own effect controllers off and its tweens killed.
+void StopTweenController(engine::GameObject* o);
+/// Switches the effect controllers of an object (pulse, glow) back on.
+void StartTweenController(engine::GameObject* o);
+/// Takes the box collider off for good (disabled: it touches and catches nothing).
+void RemoveCollider(engine::GameObject* o);
+
+/// Asks the ad layer for an interstitial at placement GameEnd (leaving a cooking step).
+void RequestGameEndAd();
+/// Asks the ad layer to show the banner.
+void ShowBanner();
+
+}  // namespace pizza
