@@ -1,0 +1,382 @@
+// Achievements: the panel fill, progress and notices, badge and claims.
+#include "progression/achievements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/prefs_store.h"
+#include "restaurant/coins.h"
+#include "restaurant/counter_calls.h"
+
+using engine::Sequence;
+using engine::Wait;
+
+engine::CRef<AchievementManager> AchievementManager::instance;
+std::vector<float> AchievementManager::achivementTargetPrograss;
+std::vector<std::string> AchievementManager::achivementName;
+std::vector<std::string> AchievementManager::achivementKeys;
+bool AchievementManager::getAllTargetProcess = false;
+std::vector<Achievement> AchievementManager::definitions_;
+engine::CRef<AchievementUpdater> AchievementUpdater::Instance;
+
+namespace achievements {
+namespace {
+int notificationCount = 0;
+}
+// CALL SITE (achievement storage): these six map onto `TOV_GameData.Instance` once the shell's
+// storage object lands; the keys and types are the same.
+float Progress(const std::string& key) {
+  return PrefsStore::GetFloat(key);
+}
+void SetProgress(const std::string& key, float progress) {
+  PrefsStore::SetFloat(key, progress);
+}
+bool Unlocked(const std::string& key) {
+  return PrefsStore::GetInt(key + "unlock", 0) == 1;
+}
+void SetUnlocked(const std::string& key, bool on) {
+  PrefsStore::SetInt(key + "unlock", on ? 1 : 0);
+}
+bool Claimed(const std::string& name) {
+  return PrefsStore::GetInt(name) == 1;
+}
+void SetClaimed(const std::string& name, bool on) {
+  PrefsStore::SetInt(name, on ? 1 : 0);
+}
+int& NotificationCount() {
+  return notificationCount;
+}
+
+std::string ShortNumber(float v) {
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e9f)
+    return std::to_string(static_cast<long long>(v));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", double(v));
+  return buf;
+}
+}  // namespace achievements
+
+using achievements::NotificationCount;
+
+// ---------------------------------------------------------------- the panel
+
+const std::vector<Achievement>& AchievementManager::Definitions() {
+  return definitions_;
+}
+
+void AchievementManager::FillStaticLists() {
+  // The first filling of the run: the lists, and the badge count rebuilt from what is saved.
+  for (const Achievement& a : Achievements) {
+    achivementTargetPrograss.push_back(a.TargetProgress);
+    achivementName.push_back(a.Name);
+    achivementKeys.push_back(a.Key);
+    if (achievements::Progress(a.Key) >= a.TargetProgress && !achievements::Claimed("is" + a.Name))
+      NotificationCount() += 1;
+  }
+  definitions_ = Achievements;
+  getAllTargetProcess = true;
+}
+
+bool AchievementManager::EnsureDefinitions() {
+  if (getAllTargetProcess) return true;
+  AchievementManager* m = engine::RT().FindObjectOfType<AchievementManager>(true);
+  if (!m) return false;
+  m->FillStaticLists();
+  return true;
+}
+
+void AchievementManager::OnEnable() {
+  InitaiteAchivement();
+}
+
+void AchievementManager::InitaiteAchivement() {
+  if (!instance) instance = this;
+  DestroyAll();
+  const bool first = !getAllTargetProcess;
+  if (first) FillStaticLists();
+  for (size_t i = 0; i < Achievements.size() && i < achievementsRows.size(); ++i) {
+    const Achievement& a = Achievements[i];
+    engine::ObjRef row = achievementsRows[i];
+    counter::Show(row, true);
+    AchivementObjGenrated.push_back(row);
+    AchievementItem* item = row ? row->Get<AchievementItem>() : nullptr;
+    if (!item) continue;
+    itemInfo = item;
+    counter::SetText(item->name, a.Name);
+    item->key = a.Key;
+    counter::SetText(item->Description, a.Description);
+    const float x = achievements::Progress(a.Key);
+    if (item->progressSlider && item->progressSlider->image)
+      item->progressSlider->image->fillAmount =
+          a.TargetProgress > 0 ? engine::Clamp01(x / a.TargetProgress) : 1;
+    if (x >= a.TargetProgress) {
+      counter::SetPicture(item->image, a.IconComplete);
+      const bool claimed = achievements::Claimed("is" + a.Name);
+      counter::Show(item->claimedImage, claimed);
+      counter::Show(item->claimBtn, !claimed);
+      counter::Show(item->rewardImage, false);
+      counter::SetText(item->curentProgress, achievements::ShortNumber(a.TargetProgress));
+    } else {
+      counter::Show(item->rewardImage, true);
+      counter::SetPicture(item->image, a.IconIncomplete);
+      counter::SetText(item->curentProgress, achievements::ShortNumber(x));
+    }
+    counter::SetText(item->target, achievements::ShortNumber(a.TargetProgress));
+    counter::SetText(item->rewardText, std::to_string(a.RewardPoints));
+    item->currentp = x;
+    item->targetP = a.TargetProgress;
+    if (achivementContainer) row->SetParent(achivementContainer.get(), false);
+  }
+  AchievementNotification();
+}
+
+void AchievementManager::DestroyAll() {
+  for (auto& row : AchivementObjGenrated) counter::Show(row, false);
+  AchivementObjGenrated.clear();
+}
+void AchievementManager::Close() {
+  gameObject()->SetActive(false);
+}
+void AchievementManager::AchievementNotification() {
+  counter::Show(notificationCircle, NotificationCount() != 0);
+}
+
+// ---------------------------------------------------------------- a row
+
+void AchievementItem::SetProgressBar() {
+  if (progressSlider && progressSlider->image)
+    progressSlider->image->fillAmount = targetP > 0 ? engine::Clamp01(currentp / targetP) : 1;
+}
+
+void AchievementItem::ClaimBtn() {
+  const std::string claimKey = "is" + counter::TextOf(name);
+  // A reward is paid once; a second press (or a stale row) pays nothing.
+  if (achievements::Claimed(claimKey)) return;
+  const int reward = std::atoi(counter::TextOf(rewardText).c_str());
+  PrefsStore::AddCoins(reward);
+  coins::RefreshLabel();
+  counter::Show(claimBtn, false);
+  counter::Show(claimedImage, true);
+  if (NotificationCount() > 0) NotificationCount() -= 1;
+  achievements::SetClaimed(claimKey, true);
+  if (AchievementManager::instance) AchievementManager::instance->AchievementNotification();
+}
+
+// ---------------------------------------------------------------- notices
+
+void AchivementUnlockNotification::OnEnable() {
+  StartSequence(ShowFor2s());
+}
+Sequence AchivementUnlockNotification::ShowFor2s() {
+  co_await Wait(2);
+  if (AchievementUpdater::Instance) {
+    AchievementUpdater::Instance->playing = false;
+    AchievementUpdater::Instance->ShowNextNotice();
+  }
+  gameObject()->SetActive(false);
+}
+
+void AchievementUpdater::Awake() {
+  if (Instance && Instance.get() != this) {
+    // A later scene's copy: the first updater stays the only one.
+    engine::Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  if (!gameObject()->parent()) engine::RT().DontDestroyOnLoad(gameObject());
+}
+void AchievementUpdater::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void AchievementUpdater::Add(const std::string& key, float progress) {
+  data = achievements::Progress(key);
+  const float now = data + progress;
+  achievements::SetProgress(key, now);
+  AchievementManager::EnsureDefinitions();
+  const auto& keys = AchievementManager::achivementKeys;
+  auto it = std::find(keys.begin(), keys.end(), key);
+  if (it == keys.end()) {
+    engine::Log("achievement \"" + key + "\": no definition loaded; progress stored only");
+    return;
+  }
+  const float target = AchievementManager::achivementTargetPrograss[size_t(it - keys.begin())];
+  if (now < target) {
+    count += 1;
+    dictionaryToQue[count] = {key, progress, data};
+    ShowNextNotice();
+    return;
+  }
+  if (achievements::Unlocked(key)) return;
+  achievements::SetUnlocked(key, true);
+  NotificationCount() += 1;
+  if (!achivementUnlockNotification) return;
+  AchivementUnlockNotification* n = achivementUnlockNotification.get();
+  for (const Achievement& a : AchievementManager::Definitions())
+    if (a.Key == key) {
+      counter::SetPicture(n->iconImage, a.IconComplete);
+      counter::SetText(n->descriptionText, a.Name + "is Unlocked");
+      break;
+    }
+  n->gameObject()->SetActive(true);
+}
+
+void AchievementUpdater::ShowNextNotice() {
+  if (dictionaryToQue.empty() || playing) return;
+  playing = true;
+  StartSequence(ShowNotice());
+}
+
+Sequence AchievementUpdater::ShowNotice() {
+  co_await Wait(0.1);
+  if (dictionaryToQue.empty()) {
+    playing = false;
+    co_return;
+  }
+  auto [key, added, before] = dictionaryToQue.begin()->second;
+  dictionaryToQue.erase(dictionaryToQue.begin());
+  if (!achivementUpdateNotification) {
+    playing = false;
+    co_return;
+  }
+  AchivementUnlockNotification* n = achivementUpdateNotification.get();
+  for (const Achievement& a : AchievementManager::Definitions())
+    if (a.Key == key) {
+      counter::SetPicture(n->iconImage, a.IconComplete);
+      counter::SetText(n->descriptionText, a.Name);
+      break;
+    }
+  counter::SetText(n->alreadyPoints, achievements::ShortNumber(before));
+  counter::SetText(n->addingPoints, "+" + achievements::ShortNumber(added));
+  n->gameObject()->SetActive(true);
+}
+
+// ---------------------------------------------------------------- the button and badge
+
+void AchivementButton::Start() {
+  Refresh();
+}
+void AchivementButton::Update() {
+  Refresh();
+}
+void AchivementButton::Refresh() {
+  counter::Show(notificationCircle, NotificationCount() != 0);
+  counter::SetText(notificationCircleText, std::to_string(NotificationCount()));
+}
+void AchivementButton::LevelUp() {
+  if (AchievementUpdater::Instance) AchievementUpdater::Instance->Add("BronzeFree", 7);
+}
+
+// ---------------------------------------------------------------- scene data
+
+engine::Value engine::Codec<Achievement>::Encode(const Achievement& a, EncodeMode) {
+  return Value{{"Key", a.Key},
+               {"Name", a.Name},
+               {"Description", a.Description},
+               {"IconIncomplete", a.IconIncomplete},
+               {"IconComplete", a.IconComplete},
+               {"RewardPoints", a.RewardPoints},
+               {"TargetProgress", a.TargetProgress}};
+}
+bool engine::Codec<Achievement>::Decode(const Value& j, Achievement& out, DecodeContext&, std::string& err) {
+  if (!j.is_object()) return err = "expected an achievement object, got " + j.dump(), false;
+  Achievement a;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
+    const Value& v = it.value();
+    auto text = [&](std::string& dst) {
+      if (!v.is_string()) return err = k + ": expected a text", false;
+      dst = v.get<std::string>();
+      return true;
+    };
+    bool ok = true;
+    if (k == "Key")
+      ok = text(a.Key);
+    else if (k == "Name")
+      ok = text(a.Name);
+    else if (k == "Description")
+      ok = text(a.Description);
+    else if (k == "IconIncomplete")
+      ok = text(a.IconIncomplete);
+    else if (k == "IconComplete")
+      ok = text(a.IconComplete);
+    else if (k == "RewardPoints") {
+      ok = v.is_number_integer();
+      if (ok)
+        a.RewardPoints = v.get<int>();
+      else
+        err = "RewardPoints: expected an int";
+    } else if (k == "TargetProgress") {
+      ok = v.is_number();
+      if (ok)
+        a.TargetProgress = v.get<float>();
+      else
+        err = "TargetProgress: expected a number";
+    } else {
+      err = "unknown achievement field \"" + k + "\"";
+      ok = false;
+    }
+    if (!ok) return false;
+  }
+  if (a.Key.empty()) return err = "an achievement needs a Key", false;
+  out = std::move(a);
+  return true;
+}
+
+DINER_REGISTER(AchievementManager, "AchievementManager") {
+  r.Field("Achievements", &AchievementManager::Achievements)
+      .Field("achievementsRows", &AchievementManager::achievementsRows)
+      .Field("achivementContainer", &AchievementManager::achivementContainer)
+      .Field("AchivementObjGenrated", &AchievementManager::AchivementObjGenrated)
+      .Field("itemInfo", &AchievementManager::itemInfo)
+      .Field("notificationCircle", &AchievementManager::notificationCircle)
+      .Method("InitaiteAchivement", &AchievementManager::InitaiteAchivement)
+      .Method("DestroyAll", &AchievementManager::DestroyAll)
+      .Method("Close", &AchievementManager::Close)
+      .Method("AchievementNotification", &AchievementManager::AchievementNotification)
+      .Static("instance", &AchievementManager::instance)
+      .Static("achivementTargetPrograss", &AchievementManager::achivementTargetPrograss)
+      .Static("achivementName", &AchievementManager::achivementName)
+      .Static("achivementKeys", &AchievementManager::achivementKeys)
+      .Static("getAllTargetProcess", &AchievementManager::getAllTargetProcess)
+      // Registered here until the shell's TOV_GlobalConstant carries it, so runs reset it.
+      .Static("notificationCount", &achievements::NotificationCount());
+}
+DINER_REGISTER(AchievementItem, "AchievementItem") {
+  r.Field("image", &AchievementItem::image)
+      .Field("name", &AchievementItem::name)
+      .Field("Description", &AchievementItem::Description)
+      .Field("rewardText", &AchievementItem::rewardText)
+      .Field("target", &AchievementItem::target)
+      .Field("curentProgress", &AchievementItem::curentProgress)
+      .Field("key", &AchievementItem::key)
+      .Field("claimedImage", &AchievementItem::claimedImage)
+      .Field("rewardImage", &AchievementItem::rewardImage)
+      .Field("claimBtn", &AchievementItem::claimBtn)
+      .Field("progressSlider", &AchievementItem::progressSlider)
+      .Field("currentp", &AchievementItem::currentp)
+      .Field("targetP", &AchievementItem::targetP)
+      .Method("ClaimBtn", &AchievementItem::ClaimBtn)
+      .Method("SetProgressBar", &AchievementItem::SetProgressBar);
+}
+DINER_REGISTER(AchivementUnlockNotification, "AchivementUnlockNotification") {
+  r.Field("descriptionText", &AchivementUnlockNotification::descriptionText)
+      .Field("alreadyPoints", &AchivementUnlockNotification::alreadyPoints)
+      .Field("addingPoints", &AchivementUnlockNotification::addingPoints)
+      .Field("iconImage", &AchivementUnlockNotification::iconImage);
+}
+DINER_REGISTER(AchievementUpdater, "AchievementUpdater") {
+  r.Field("achivementUnlockNotification", &AchievementUpdater::achivementUnlockNotification)
+      .Field("achivementUpdateNotification", &AchievementUpdater::achivementUpdateNotification)
+      .Field("playing", &AchievementUpdater::playing)
+      .Field("count", &AchievementUpdater::count)
+      .Field("data", &AchievementUpdater::data)
+      .Method("ShowNextNotice", &AchievementUpdater::ShowNextNotice)
+      .Static("Instance", &AchievementUpdater::Instance);
+}
+DINER_REGISTER(AchivementButton, "AchivementButton") {
+  r.Field("notificationCircle", &AchivementButton::notificationCircle)
+      .Field("notificationCircleText", &AchivementButton::notificationCircleText)
+      .Method("LevelUp", &AchivementButton::LevelUp);
+}

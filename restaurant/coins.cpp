@@ -1,0 +1,178 @@
+// Coins: the label, the finish scene's piles, flying coins, the shower and video rewards.
+#include "restaurant/coins.h"
+
+#include "ads/rewarded_video.h"
+#include "core/prefs_store.h"
+#include "restaurant/counter_calls.h"
+#include "restaurant/serving.h"
+#include "restaurant/serving_order.h"
+
+using engine::Sequence;
+using engine::Wait;
+
+engine::CRef<Coin_Update> Coin_Update::instance;
+engine::CRef<Generate_Coin> Generate_Coin::instance;
+
+namespace coins {
+void RefreshLabel() {
+  if (Coin_Update::instance) Coin_Update::instance->OnCheckUpdateCoin();
+}
+void AddToWallet(int delta) {
+  PrefsStore::AddCoins(delta);
+  RefreshLabel();
+}
+void GiveVideoReward(int kind) {
+  switch (kind) {
+    case kDoubleFinishCoins:
+      if (Customer_MovementFinish::instance) Customer_MovementFinish::instance->DoubleCoinReward();
+      break;
+    case kFiftyCoins:
+      AddToWallet(kVideoCoins);
+      if (Coin_Update::instance) Coin_Update::instance->OnCheckWatchVideoAddCoinsClose();
+      break;
+    case kNextCustomer:
+      engine::LoadScene("Order_Taking");
+      break;
+    case kDailyAgain:
+      // CALL SITE (timed rewards): the daily-reward calendar pays its last coin reward once
+      // more and closes; the calendar is not in the game yet.
+      engine::Log("video reward 3: no daily-reward calendar in this scene");
+      break;
+    default:
+      break;
+  }
+}
+
+// The ad layer pays a watched video through the coins feature.
+const bool kPayerInstalled = (rewards::SetPayer(&GiveVideoReward), true);
+}  // namespace coins
+
+// ---------------------------------------------------------------- coin label
+
+void Coin_Update::Start() {
+  instance = this;
+  OnCheckUpdateCoin();
+}
+void Coin_Update::OnCheckUpdateCoin() {
+  counter::SetText(CointText, std::to_string(PrefsStore::GetInt("TotalCoin")));
+  counter::PlaySound(coinSound);
+}
+void Coin_Update::OnCheckWatchVideoAddCoinsOpen() {
+  counter::Show(watchVideo, true);
+}
+void Coin_Update::OnCheckWatchVideoAddCoinsClose() {
+  counter::Show(watchVideo, false);
+}
+
+// ---------------------------------------------------------------- coin piles
+
+void Generate_Coin::Start() {
+  instance = this;
+  if (CoinAdd) counter::SetText(CoinText, std::to_string(PrefsStore::GetInt("TotalCoin")));
+  StartSequence(ShowHand());
+}
+Sequence Generate_Coin::ShowHand() {
+  co_await Wait(0.1);
+  co_await Wait(2);
+  if (CoinAdd) counter::Show(Hand, true);
+}
+
+Sequence Generate_Coin::Pay(engine::ObjRef pile) {
+  CoinCount = PrefsStore::GetInt("TotalCoin");
+  counter::EnableButton(pile, false);
+  counter::Show(Hand, false);
+  const int coins = counter::PileCoins();
+  for (int i = 0; i < coins; ++i) {
+    CoinCount += 1;
+    counter::SetText(CoinText, std::to_string(CoinCount));
+    if (GenerateCoin && pile) {
+      engine::GameObject* coin = engine::Instantiate(GenerateCoin.get());
+      if (coin) {
+        coin->SetPosition(engine::RT().WorldPointOf(pile.get()));
+        coin->SetActive(true);
+      }
+    }
+    co_await Wait(0.1);
+  }
+  // The wallet is written once, at the end of the pile.
+  if (CoinAdd) PrefsStore::AddCoins(coins);
+}
+
+Sequence Generate_Coin::OnClickCheckBtn1() {
+  co_await Pay(DropCoin1);
+  co_await engine::NextFrame();
+  for (auto& o : OffObject) counter::Show(o, false);
+  coins::RefreshLabel();
+}
+Sequence Generate_Coin::OnClickCheckBtn2() {
+  co_await Pay(DropCoin2);
+  co_await engine::NextFrame();
+  for (auto& o : OffObject2) counter::Show(o, false);
+  coins::RefreshLabel();
+  Invoke("WaitNextbtn", 0.5);
+}
+void Generate_Coin::WaitNextbtn() {
+  counter::Show(Nextbtn, true);
+  coins::RefreshLabel();
+}
+
+// ---------------------------------------------------------------- flying coin, shower
+
+void Destroye_Coin::Awake() {
+  if (Generate_Coin::instance && Generate_Coin::instance->CoinPos) {
+    engine::Vec3 to = engine::RT().WorldPointOf(Generate_Coin::instance->CoinPos.get());
+    engine::tween::Move(gameObject(), to, DestroyeTime);
+  }
+  engine::Destroy(gameObject(), DestroyeTime);
+}
+
+void Drop_Coins::Start() {
+  for (auto& s : Star) counter::PlayParticles(s);
+  StartSequence(Shower());
+}
+Sequence Drop_Coins::Shower() {
+  for (auto& c : DropCoin) {
+    counter::Show(c, true);
+    co_await Wait(time);
+  }
+  co_await Wait(1);
+  for (auto& s : Star) {
+    counter::StopParticles(s);
+    co_await Wait(0.5);
+  }
+}
+
+DINER_REGISTER(Coin_Update, "Coin_Update") {
+  r.Field("CointText", &Coin_Update::CointText)
+      .Field("watchVideo", &Coin_Update::watchVideo)
+      .Field("coinSound", &Coin_Update::coinSound)
+      .Method("OnCheckUpdateCoin", &Coin_Update::OnCheckUpdateCoin)
+      .Method("OnCheckWatchVideoAddCoinsOpen", &Coin_Update::OnCheckWatchVideoAddCoinsOpen)
+      .Method("OnCheckWatchVideoAddCoinsClose", &Coin_Update::OnCheckWatchVideoAddCoinsClose)
+      .Static("instance", &Coin_Update::instance);
+}
+DINER_REGISTER(Generate_Coin, "Generate_Coin") {
+  r.Field("OffObject", &Generate_Coin::OffObject)
+      .Field("OffObject2", &Generate_Coin::OffObject2)
+      .Field("GenerateCoin", &Generate_Coin::GenerateCoin)
+      .Field("DropCoin1", &Generate_Coin::DropCoin1)
+      .Field("DropCoin2", &Generate_Coin::DropCoin2)
+      .Field("CoinPos", &Generate_Coin::CoinPos)
+      .Field("CoinText", &Generate_Coin::CoinText)
+      .Field("CoinCount", &Generate_Coin::CoinCount)
+      .Field("Nextbtn", &Generate_Coin::Nextbtn)
+      .Field("Hand", &Generate_Coin::Hand)
+      .Field("CoinAdd", &Generate_Coin::CoinAdd)
+      .Method("OnClickCheckBtn1", &Generate_Coin::OnClickCheckBtn1)
+      .Method("OnClickCheckBtn2", &Generate_Coin::OnClickCheckBtn2)
+      .Method("WaitNextbtn", &Generate_Coin::WaitNextbtn)
+      .Static("instance", &Generate_Coin::instance);
+}
+DINER_REGISTER(Destroye_Coin, "Destroye_Coin") {
+  r.Field("DestroyeTime", &Destroye_Coin::DestroyeTime);
+}
+DINER_REGISTER(Drop_Coins, "Drop_Coins") {
+  r.Field("DropCoin", &Drop_Coins::DropCoin)
+      .Field("Star", &Drop_Coins::Star)
+      .Field("time", &Drop_Coins::time);
+}

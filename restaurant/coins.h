@@ -1,0 +1,78 @@
+// Coins: the wallet label, the finish scene's coin piles and flying coins, the coin shower, and
+// the rewards a watched rewarded video pays.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+/// The coin label of a scene and its watch-a-video-for-coins panel.
+class Coin_Update : public engine::Controller {
+ public:
+  static engine::CRef<Coin_Update> instance;
+  engine::ObjRef CointText;   ///< label showing "TotalCoin"
+  engine::ObjRef watchVideo;  ///< the watch-a-video-for-coins panel
+  engine::ObjRef coinSound;   ///< sound source played on each refresh
+
+  void Start() override;
+  /// Shows the wallet in `CointText` and plays the coin sound.
+  void OnCheckUpdateCoin();
+  void OnCheckWatchVideoAddCoinsOpen();
+  void OnCheckWatchVideoAddCoinsClose();
+};
+
+/// The finish scene's coin payout: two coin piles, each counting `generateCoin` coins up on its
+/// label one every 0.1 s, then paying them into the wallet at once.
+class Generate_Coin : public engine::Controller {
+ public:
+  static engine::CRef<Generate_Coin> instance;
+  std::vector<engine::ObjRef> OffObject, OffObject2;  ///< hidden when pile 1 / pile 2 is done
+  engine::ObjRef GenerateCoin;                        ///< the flying coin template
+  engine::ObjRef DropCoin1, DropCoin2;                ///< the two coin-pile buttons
+  engine::ObjRef CoinPos;                             ///< where the flying coins go
+  engine::ObjRef CoinText;                            ///< label counting up
+  int CoinCount = 0;                                  ///< the count shown while a pile pays
+  engine::ObjRef Nextbtn, Hand;
+  bool CoinAdd = false;  ///< the piles pay into the wallet
+
+  void Start() override;
+  engine::Sequence ShowHand();
+  engine::Sequence OnClickCheckBtn1();
+  engine::Sequence OnClickCheckBtn2();
+  /// Scheduled after pile 2: shows the next button.
+  void WaitNextbtn();
+
+ private:
+  engine::Sequence Pay(engine::ObjRef pile);
+};
+
+/// One flying coin: flies to `Generate_Coin.instance.CoinPos` and is gone after `DestroyeTime`.
+class Destroye_Coin : public engine::Controller {
+ public:
+  float DestroyeTime = 1;  ///< seconds
+  void Awake() override;
+};
+
+/// A coin shower: the coin objects appear one by one, the sparkles stop one by one.
+class Drop_Coins : public engine::Controller {
+ public:
+  std::vector<engine::ObjRef> DropCoin;
+  std::vector<engine::ObjRef> Star;  ///< particle effects
+  float time = 0.2f;                 ///< seconds between coins
+  void Start() override;
+  engine::Sequence Shower();
+};
+
+namespace coins {
+/// Reward kinds of a watched rewarded video.
+enum RewardKind { kDoubleFinishCoins = 0, kFiftyCoins = 1, kNextCustomer = 2, kDailyAgain = 3 };
+/// Coins a "watch a video for coins" pays.
+inline constexpr int kVideoCoins = 50;
+/// Pays the reward of `kind` after a video watched to the end (unknown kinds pay nothing).
+void GiveVideoReward(int kind);
+/// Adds `delta` to "TotalCoin" (read, add, write back) and refreshes the scene's coin label.
+void AddToWallet(int delta);
+/// Refreshes the scene's coin label if there is one.
+void RefreshLabel();
+}  // namespace coins

@@ -1,0 +1,217 @@
+// The finish scene: customer and bubble, the bag hand-over, level complete, achievement progress
+// and the next step.
+#include "restaurant/serving.h"
+
+#include "core/game_manager.h"
+#include "core/prefs_store.h"
+#include "progression/achievements.h"
+#include "restaurant/coins.h"
+#include "restaurant/counter_calls.h"
+#include "restaurant/serving_order.h"
+
+engine::CRef<Customer_MovementFinish> Customer_MovementFinish::instance;
+
+namespace {
+/// Customers 4 and 5 have their own happy sound.
+int HappySoundOf(int customer) {
+  return customer == 4 || customer == 5 ? 1 : 0;
+}
+template <class T>
+T* At(std::vector<T>& list, int i) {
+  return i >= 0 && i < int(list.size()) ? &list[i] : nullptr;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- scene start
+
+void Customer_MovementFinish::Start() {
+  IsRate = true;
+  counter::HideBanner();
+  Invoke("GiveGiftFun", 0.7);
+  instance = this;
+  if (auto* bubble = At(OrderFinish, counter::OrderedItem() - 1)) counter::Show(*bubble, true);
+  for (auto& c : Customer) counter::Show(c, false);
+  if (auto* c = At(Customer, counter::OrderCustomer())) counter::Show(*c, true);
+  IsAd = true;
+}
+
+void Customer_MovementFinish::GiveGiftFun() {
+  counter::Show(TakeGift, true);
+  counter::HideBanner();
+}
+
+// ---------------------------------------------------------------- the hand-over
+
+void Bag_HandOver::Start() {
+  Invoke("Waithand", 1);
+}
+void Bag_HandOver::Waithand() {
+  counter::Show(Hand, true);
+}
+
+void Bag_HandOver::OnContactBegin(engine::GameObject* other) {
+  if (taken_ || !other || other->tag != "Player") return;
+  // Only one bag is handed over; a second contact in the same frame must not pay twice.
+  taken_ = true;
+  Customer_MovementFinish* finish = Customer_MovementFinish::instance.get();
+  if (finish) {
+    if (auto* pile = At(finish->Coins, 0)) counter::Show(*pile, true);
+    if (finish->Thinkking_Cloud) {
+      counter::Show(finish->Thinkking_Cloud, true);
+      engine::tween::Scale(finish->Thinkking_Cloud.get(), 1.5f, 1);
+    }
+    if (auto* bubble = At(finish->OrderFinish, counter::OrderedItem() - 1))
+      counter::CheckOrderResult(bubble->get());
+    GameManager* gm = GameManager::Instance();
+    if (!(gm->IsDecoItemCheck && gm->IsMainItemCheck)) counter::Show(finish->DoubleCoinBtn, true);
+  }
+  counter::Show(Hand, false);
+  counter::ShowPicture(Hand, false);
+  Invoke("Cointbtn", 5);
+  engine::Destroy(other);
+  if (finish) {
+    if (auto* s = At(finish->hunry, HappySoundOf(counter::OrderCustomer()))) counter::PlaySound(*s);
+  }
+}
+
+void Bag_HandOver::Cointbtn() {
+  std::vector<engine::ObjRef> piles = counter::PileButtons();
+  for (int i = 0; i < 2 && i < int(piles.size()); ++i) counter::EnableButton(piles[i], true);
+}
+
+// ---------------------------------------------------------------- the bag drag
+
+bool DragUlo::Returns() const {
+  return gameObject()->name == "Bag_Handler" || gameObject()->tag == "first";
+}
+
+void DragUlo::OnTouchDown() {
+  engine::Vec3 p = engine::PointerWorld();
+  p.z = screenPoint.z;
+  offset = gameObject()->position() - p;
+  if (Returns()) GameManager::Instance()->is_old_position = gameObject()->position();
+}
+void DragUlo::OnTouchDrag() {
+  engine::Vec3 p = engine::PointerWorld();
+  p.z = screenPoint.z;
+  gameObject()->SetPosition(p + offset);
+}
+void DragUlo::OnTouchUp() {
+  if (Returns()) gameObject()->SetPosition(GameManager::Instance()->is_old_position);
+}
+
+// ---------------------------------------------------------------- level complete and after
+
+void Customer_MovementFinish::OnClickCheckLevelComplete() {
+  counter::Show(Bextbtn, false);
+  counter::Show(DoubleCoinBtn, false);
+  counter::Show(LevelComplete, true);
+  if (LevelComplete) engine::tween::Scale(LevelComplete.get(), 1.0f, 1);
+  Invoke("OnClickAchieveMentCheck", 2.5);
+  coins::RefreshLabel();
+  PrefsStore::SetInt("adcallcomplete", 1);
+}
+
+std::vector<std::string> Customer_MovementFinish::AchievementKeys(int item) {
+  switch (item) {
+    case 2:
+      return {"PizzaBronzeMenu", "PizzaSilverMenu", "PizzaGoldMenu"};
+    case 3:
+      return {"HotDogBronzeMenu", "HotDogSilverMenu", "HotDogGoldMenu"};
+    case 4:
+      return {"FriesBronzeMenu", "FriesSilverMenu", "FriesGoldMenu"};
+    case 5:
+      return {"BurgerBronzeFree", "BurgerSilverFree", "BurgerGoldFree"};
+    case 6:
+      return {"SubwaySandwichBronzeMenu", "SubwaySandwichSilverMenu", "SubwaySandwichGoldMenu"};
+    case 7:
+      return {"CrispyFriedChickenBronzeMenu", "CrispyFriedChickenSilverMenu", "CrispyFriedChickenGoldMenu"};
+    case 8:
+      return {"SandwichboronzeMenu", "SandwichsilverMenu", "SandwichGoldMenu"};
+    default:
+      return {};
+  }
+}
+
+void Customer_MovementFinish::OnClickAchieveMentCheck() {
+  CountAchievemnt = counter::PileCoins() * 2;
+  for (const std::string& key : AchievementKeys(counter::OrderedItem()))
+    if (AchievementUpdater::Instance) AchievementUpdater::Instance->Add(key, float(CountAchievemnt));
+}
+
+bool Customer_MovementFinish::NextStep() {
+  GameManager* gm = GameManager::Instance();
+  gm->AdCall += 1;
+  if (gm->AdCall == 4) {
+    counter::Show(LevelComplete, false);
+    counter::Show(DressupPanel, true);
+    if (DressupPanel) engine::tween::Scale(DressupPanel.get(), 1.0f, 1);
+    gm->AdCall = 0;
+    return false;
+  }
+  if (gm->AdCall == 3 && IsRate) {
+    counter::Show(Rateus, true);
+    counter::Show(LevelComplete, false);
+    IsRate = false;
+    gm->AdCall -= 1;
+    return false;
+  }
+  return true;
+}
+
+void Customer_MovementFinish::OnClickOrderTake() {
+  if (NextStep()) engine::LoadScene("Order_Taking");
+}
+void Customer_MovementFinish::OnClickSelection() {
+  if (NextStep()) counter::Show(loading, true);
+}
+
+void Customer_MovementFinish::OnClickRate_Us() {
+  counter::OpenRatePage();
+  counter::Show(LevelComplete, true);
+  PrefsStore::SetInt("adcallcomplete", 1);
+}
+
+void Customer_MovementFinish::DoubleCoinReward() {
+  if (auto* pile = At(Coins, 1)) counter::Show(*pile, true);
+  counter::Show(DoubleCoinBtn, false);
+  counter::Show(DoubleReward, true);
+  IsAd = false;
+}
+
+DINER_REGISTER(Customer_MovementFinish, "Customer_MovementFinish") {
+  r.Field("Customer", &Customer_MovementFinish::Customer)
+      .Field("Bextbtn", &Customer_MovementFinish::Bextbtn)
+      .Field("Coins", &Customer_MovementFinish::Coins)
+      .Field("LipsClose", &Customer_MovementFinish::LipsClose)
+      .Field("LipsOpen", &Customer_MovementFinish::LipsOpen)
+      .Field("Thinkking_Cloud", &Customer_MovementFinish::Thinkking_Cloud)
+      .Field("OrderFinish", &Customer_MovementFinish::OrderFinish)
+      .Field("LevelComplete", &Customer_MovementFinish::LevelComplete)
+      .Field("TakeGift", &Customer_MovementFinish::TakeGift)
+      .Field("CountAchievemnt", &Customer_MovementFinish::CountAchievemnt)
+      .Field("DoubleCoinBtn", &Customer_MovementFinish::DoubleCoinBtn)
+      .Field("DressupPanel", &Customer_MovementFinish::DressupPanel)
+      .Field("Rateus", &Customer_MovementFinish::Rateus)
+      .Field("loading", &Customer_MovementFinish::loading)
+      .Field("DoubleReward", &Customer_MovementFinish::DoubleReward)
+      .Field("IsAd", &Customer_MovementFinish::IsAd)
+      .Field("IsRate", &Customer_MovementFinish::IsRate)
+      .Field("hunry", &Customer_MovementFinish::hunry)
+      .Method("GiveGiftFun", &Customer_MovementFinish::GiveGiftFun)
+      .Method("OnClickCheckLevelComplete", &Customer_MovementFinish::OnClickCheckLevelComplete)
+      .Method("OnClickAchieveMentCheck", &Customer_MovementFinish::OnClickAchieveMentCheck)
+      .Method("OnClickOrderTake", &Customer_MovementFinish::OnClickOrderTake)
+      .Method("OnClickSelection", &Customer_MovementFinish::OnClickSelection)
+      .Method("OnClickRate_Us", &Customer_MovementFinish::OnClickRate_Us)
+      .Method("DoubleCoinReward", &Customer_MovementFinish::DoubleCoinReward)
+      .Static("instance", &Customer_MovementFinish::instance);
+}
+DINER_REGISTER(Bag_HandOver, "Bag_HandOver") {
+  r.Field("Hand", &Bag_HandOver::Hand)
+      .Method("Waithand", &Bag_HandOver::Waithand)
+      .Method("Cointbtn", &Bag_HandOver::Cointbtn);
+}
+DINER_REGISTER(DragUlo, "DragUlo") {
+  r.Field("screenPoint", &DragUlo::screenPoint).Field("offset", &DragUlo::offset);
+}
