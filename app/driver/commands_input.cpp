@@ -1,0 +1,126 @@
+// Driver commands that touch the game: tap, click, drag, press, move, release, key.
+// Each queues its input and runs the frames that handle it, so the next command sees the effect.
+#include <algorithm>
+#include <cmath>
+
+#include "app/driver/session.h"
+
+namespace driver {
+
+namespace {
+
+/// What a touch at `world` lands on: the interface first, then the world's colliders.
+Value HitAt(Session& s, engine::Vec3 world) {
+  engine::Runtime& rt = s.rt();
+  engine::GameObject* hit = rt.HitTestUI(rt.ScreenToCanvas(rt.WorldToScreen(world)));
+  if (!hit) hit = rt.HitTest(world);
+  return hit ? Value(hit->name) : Value();
+}
+
+/// The visible object named by argument `i`, or an error reply.
+engine::GameObject* Touchable(Session& s, const std::string& cmd, const std::string& name, Value& error) {
+  engine::GameObject* o = s.Find(name);
+  if (!o) {
+    error = Fail(cmd + ": no object named \"" + name + "\"");
+    return nullptr;
+  }
+  if (!o->activeInHierarchy()) {
+    error = Fail(cmd + ": \"" + name + "\" is hidden");
+    return nullptr;
+  }
+  return o;
+}
+
+bool ReadPoint(const ScriptLine& l, engine::Vec3& p) {
+  double x = 0, y = 0;
+  if (l.args.size() != 2 || !ParseNumber(l.args[0], x) || !ParseNumber(l.args[1], y)) return false;
+  p = {static_cast<float>(x), static_cast<float>(y), 0};
+  return true;
+}
+
+}  // namespace
+
+void AddInputCommands(std::map<std::string, Command>& t) {
+  t["tap"] = [](Session& s, const ScriptLine& l) {
+    if (l.args.size() != 1) return Fail("tap: usage: tap NAME (quote names with spaces)");
+    Value err;
+    engine::GameObject* o = Touchable(s, "tap", l.args[0], err);
+    if (!o) return err;
+    engine::Vec3 p = s.rt().WorldPointOf(o);
+    Value r = Ok();
+    r["hit"] = HitAt(s, p);
+    s.rt().PointerDown(p);
+    s.Frames(1);
+    s.rt().PointerUp();
+    s.Frames(1);
+    return r;
+  };
+  t["click"] = [](Session& s, const ScriptLine& l) {
+    if (l.args.size() != 1) return Fail("click: usage: click NAME (quote names with spaces)");
+    engine::GameObject* o = s.Find(l.args[0]);
+    if (!o) return Fail("click: no object named \"" + l.args[0] + "\"");
+    if (!o->button) return Fail("click: \"" + l.args[0] + "\" has no button");
+    if (!o->activeInHierarchy()) return Fail("click: \"" + l.args[0] + "\" is hidden");
+    if (!o->button->interactable) return Fail("click: \"" + l.args[0] + "\" is not interactable");
+    if (!s.rt().Click(o)) return Fail("click: \"" + l.args[0] + "\" did not take the click");
+    s.Frames(1);
+    return Ok();
+  };
+  t["drag"] = [](Session& s, const ScriptLine& l) {
+    if (l.args.size() < 2 || l.args.size() > 3)
+      return Fail("drag: usage: drag NAME TARGET [SECONDS] (quote names with spaces)");
+    double secs = 0.5;
+    if (l.args.size() == 3 && (!ParseNumber(l.args[2], secs) || secs < 0 || secs > 600))
+      return Fail("drag: SECONDS must be a number from 0 to 600");
+    Value err;
+    engine::GameObject* from = Touchable(s, "drag", l.args[0], err);
+    if (!from) return err;
+    engine::GameObject* to = s.Find(l.args[1]);
+    if (!to) return Fail("drag: no object named \"" + l.args[1] + "\"");
+    engine::Vec3 p = s.rt().WorldPointOf(from), q = s.rt().WorldPointOf(to);
+    Value r = Ok();
+    r["hit"] = HitAt(s, p);
+    s.rt().PointerDown(p);
+    s.Frames(1);
+    int n = std::max(1, static_cast<int>(std::ceil(secs * 60 - 1e-9)));
+    for (int i = 1; i <= n; ++i) {
+      s.rt().PointerMove(engine::Vec3::Lerp(p, q, float(i) / float(n)));
+      s.Frames(1);
+    }
+    s.rt().PointerUp();
+    s.Frames(1);
+    return r;
+  };
+  t["press"] = [](Session& s, const ScriptLine& l) {
+    engine::Vec3 p;
+    if (!ReadPoint(l, p)) return Fail("press: usage: press X Y (world units)");
+    if (s.rt().pointer().held) return Fail("press: the pointer is already down (release it first)");
+    Value r = Ok();
+    r["hit"] = HitAt(s, p);
+    s.rt().PointerDown(p);
+    s.Frames(1);
+    return r;
+  };
+  t["move"] = [](Session& s, const ScriptLine& l) {
+    engine::Vec3 p;
+    if (!ReadPoint(l, p)) return Fail("move: usage: move X Y (world units)");
+    s.rt().PointerMove(p);
+    s.Frames(1);
+    return Ok();
+  };
+  t["release"] = [](Session& s, const ScriptLine& l) {
+    if (!l.args.empty()) return Fail("release: takes no arguments");
+    if (!s.rt().pointer().held) return Fail("release: the pointer is not down");
+    s.rt().PointerUp();
+    s.Frames(1);
+    return Ok();
+  };
+  t["key"] = [](Session& s, const ScriptLine& l) {
+    if (l.args.size() != 1 || l.args[0] != "back") return Fail("key: usage: key back");
+    s.rt().BackKey();
+    s.Frames(1);
+    return Ok();
+  };
+}
+
+}  // namespace driver

@@ -1,0 +1,60 @@
+// diner drive: reads driver commands from a script or standard input and answers each with
+// one JSON line.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/commands.h"
+#include "app/driver/options.h"
+#include "app/driver/session.h"
+
+int RunDrive(int argc, char** argv) {
+  std::map<std::string, std::string> opts;
+  std::string error;
+  uint64_t seed = 1;
+  if (!driver::ParseOptions(argc, argv, {"data", "scenes", "seed", "scene", "script"}, opts, error) ||
+      !driver::NumberOption(opts, "seed", seed)) {
+    if (error.empty()) error = "--seed needs a whole number";
+    std::cout << driver::ReplyLine(driver::Fail("drive: " + error +
+                                                "; usage: diner drive [--data DIR] [--scenes DIR] [--seed N] "
+                                                "[--scene NAME] [--script FILE]"))
+              << std::endl;
+    return 1;
+  }
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  std::string baseDir;
+  if (opts.count("script")) {
+    file.open(opts["script"]);
+    if (!file) {
+      std::cout << driver::ReplyLine(driver::Fail("drive: cannot read the script \"" + opts["script"] + "\""))
+                << std::endl;
+      return 1;
+    }
+    in = &file;
+    baseDir = std::filesystem::path(opts["script"]).parent_path().string();
+  }
+  std::string data = opts.count("data") ? opts["data"] : platform::DefaultDataFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  std::string scenes = opts.count("scenes") ? opts["scenes"] : app::DefaultScenesFolder();
+  std::string start = opts.count("scene") ? opts["scene"] : app::kFirstScene;
+
+  driver::Session session(data, scenes, seed);
+  session.baseDir = baseDir;
+  if (!session.Start(start, error)) {
+    std::cout << driver::ReplyLine(driver::Fail("drive: cannot start in \"" + start + "\": " + error))
+              << std::endl;
+    return 1;
+  }
+  bool failed = false;
+  std::string text;
+  while (std::getline(*in, text)) {
+    auto reply = session.RunText(text);
+    if (!reply) continue;
+    if (!reply->value("ok", false)) failed = true;
+    // Flushed per line: a tool on the other end of a pipe reads each reply as it comes.
+    std::cout << driver::ReplyLine(*reply) << std::endl;
+  }
+  return failed ? 1 : 0;
+}
