@@ -1,0 +1,62 @@
+// SDL textures for pictures (rasterised once per picture and size class) and for label texts
+// (SDL2_ttf, cached by text, size and colour).
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "app/desktop/picture_art.h"
+
+namespace desktop {
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  ///< pixels
+};
+
+class ArtCache {
+ public:
+  /// `spritesJson`: the sprite table; `fontFile`: a TTF font (DejaVu Sans Bold).
+  ArtCache(SDL_Renderer* renderer, const std::string& spritesJson, const std::string& fontFile);
+  ~ArtCache();
+  ArtCache(const ArtCache&) = delete;
+  ArtCache& operator=(const ArtCache&) = delete;
+
+  /// The picture rasterised for drawing at about `width` x `height` pixels.
+  SDL_Texture* Picture(const std::string& name, float width, float height);
+  /// A text drawn at `pixelSize`, wrapped at `wrapWidth` pixels (0: one line) and shrunk until it
+  /// fits `maxHeight` (0: any height). Light texts get a dark rim so they read on any background.
+  TextTexture Text(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth, int maxHeight);
+  /// A soft white four-pointed sparkle (particles).
+  SDL_Texture* Sparkle();
+  /// A 1 x 1 white texture (plain coloured panels).
+  SDL_Texture* White();
+
+  bool HasEntry(const std::string& name) const { return table_.count(name) != 0; }
+  const std::vector<std::string>& problems() const { return problems_; }
+  bool fontLoaded() const { return !fontFile_.empty(); }
+
+ private:
+  TTF_Font* Font(int pixelSize, int outline);
+  SDL_Texture* Upload(const Pixels& px);
+  void DrawLabel(Pixels& px, const PictureArt& art);
+  SDL_Surface* RenderText(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth, bool rim);
+
+  SDL_Renderer* renderer_;
+  std::vector<std::string> problems_;  // before table_: loading the table fills it
+  std::map<std::string, PictureArt> table_;
+  std::string fontFile_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
+  size_t pictureBytes_ = 0;
+  std::map<std::tuple<std::string, int, uint32_t, int, int>, TextTexture> texts_;
+  SDL_Texture* sparkle_ = nullptr;
+  SDL_Texture* white_ = nullptr;
+};
+
+}  // namespace desktop

@@ -1,0 +1,365 @@
+// `diner` with no subcommand: the game in an SDL2 window, the mouse as the finger, Escape as the
+// back key. Also saves screenshots (--screenshot, F12) and measures frame times (--bench-frames).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "app/boot.h"
+#include "app/commands.h"
+#include "app/desktop/ad_screen.h"
+#include "app/desktop/art_cache.h"
+#include "app/desktop/scene_drawer.h"
+#include "app/desktop/sdl_audio.h"
+#include "app/sprite_table.h"
+#include "platform/desktop/desktop_services.h"
+
+namespace {
+
+/// The logical screen everything is drawn at; the window shows it scaled with letterboxing.
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr float kMaxFrame = 0.1f;  // seconds; a long stall plays as one short step
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct Options {
+  std::string data, scene = app::kFirstScene, scenes;
+  std::string screenshot;
+  double after = 1.0;
+  int benchFrames = 0;
+  uint64_t seed = 0;
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: diner [--data DIR] [--scene NAME] [--scenes DIR] [--seed N]\n"
+               "             [--screenshot PATH --after SECONDS] [--bench-frames N]\n"
+               "       diner drive|check|monkey ...\n");
+}
+
+std::optional<Options> ParseArgs(int argc, char** argv) {
+  Options o;
+  o.data = platform::DefaultDataFolder();
+  o.scenes = app::DefaultScenesFolder();
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    const char* v = nullptr;
+    if (a == "--help" || a == "-h") return std::nullopt;
+    if (a != "--data" && a != "--scene" && a != "--scenes" && a != "--screenshot" && a != "--after" &&
+        a != "--bench-frames" && a != "--seed") {
+      std::fprintf(stderr, "diner: unknown option %s\n", a.c_str());
+      return std::nullopt;
+    }
+    if (!(v = value())) {
+      std::fprintf(stderr, "diner: %s needs a value\n", a.c_str());
+      return std::nullopt;
+    }
+    char* end = nullptr;
+    if (a == "--data") o.data = v;
+    else if (a == "--scene") o.scene = v;
+    else if (a == "--scenes") o.scenes = v;
+    else if (a == "--screenshot") o.screenshot = v;
+    else if (a == "--after") {
+      o.after = std::strtod(v, &end);
+      if (*end || !(o.after >= 0)) return std::fprintf(stderr, "diner: --after needs seconds\n"), std::nullopt;
+    } else if (a == "--bench-frames") {
+      o.benchFrames = static_cast<int>(std::strtol(v, &end, 10));
+      if (*end || o.benchFrames <= 0) return std::fprintf(stderr, "diner: --bench-frames needs a count\n"), std::nullopt;
+    } else if (a == "--seed") {
+      o.seed = std::strtoull(v, &end, 10);
+      if (*end) return std::fprintf(stderr, "diner: --seed needs a number\n"), std::nullopt;
+    }
+  }
+  return o;
+}
+
+long ResidentKilobytes() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+/// The window, its renderer and the logical screen they show.
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* screen = nullptr;  // kWidth x kHeight render target
+  ~Window() {
+    if (screen) SDL_DestroyTexture(screen);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+  /// Where the logical screen sits in the window (letterboxed), window coordinates.
+  SDL_FRect Letterbox() const {
+    int w = kWidth, h = kHeight;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    float s = std::min(float(w) / kWidth, float(h) / kHeight);
+    return {(w - kWidth * s) / 2, (h - kHeight * s) / 2, kWidth * s, kHeight * s};
+  }
+  /// Window point (mouse, window coordinates) to logical pixels, origin top-left.
+  SDL_FPoint ToLogical(int x, int y) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    float px = x * float(ow) / ww, py = y * float(oh) / wh;  // high-density displays
+    SDL_FRect box = Letterbox();
+    return {(px - box.x) * kWidth / box.w, (py - box.y) * kHeight / box.h};
+  }
+  platform::Image Read() const {
+    platform::Image img;
+    img.width = kWidth;
+    img.height = kHeight;
+    img.rgba.assign(size_t(kWidth) * kHeight * 4, 0);
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, screen);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), kWidth * 4) != 0) img.rgba.clear();
+    SDL_SetRenderTarget(renderer, was);
+    return img;
+  }
+};
+
+bool OpenWindow(Window& w, bool vsync) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  w.window = SDL_CreateWindow("Diner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w.window) return false;
+  Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | flags);
+  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE | flags);
+  if (!w.renderer) return false;
+  w.screen = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  return w.screen != nullptr;
+}
+
+bool SavePng(const platform::Image& img, const std::string& path) {
+  if (img.rgba.empty()) return false;
+  std::string png = platform::EncodePng(img);
+  std::ofstream out(path, std::ios::binary);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out);
+}
+
+/// The player: a window, the game's runtime, its sound and the ad screen, and the frame loop.
+class Player {
+ public:
+  Player(Window& w, const Options& o) : w_(w), o_(o) {}
+
+  int Run() {
+    std::string assets = app::DefaultAssetsFolder();
+    auto services = platform::DesktopServices::Create(o_.data);
+    platform::DesktopServices* desk = services.get();
+    desk->SetAdPresenter([this](platform::AdKind kind, std::function<void(bool)> finished) {
+      ads_.Begin(kind, std::move(finished));
+    });
+    desk->SetScreenReader([this] { return w_.Read(); });
+    game_ = app::Boot(std::move(services), o_.scenes, o_.seed ? o_.seed : SDL_GetPerformanceCounter());
+    engine::Runtime& rt = *game_.runtime;
+    rt.screenWidth = kWidth;
+    rt.screenHeight = kHeight;
+    art_ = std::make_unique<desktop::ArtCache>(w_.renderer, assets + "/sprites.json", kFont);
+    audio_ = std::make_unique<desktop::SdlAudio>(assets + "/sounds.json");
+    for (const auto& p : art_->problems()) game_.services->Log("sprites: " + p);
+    for (const auto& p : audio_->problems()) game_.services->Log("sounds: " + p);
+    rt.SetAudioOut(audio_.get());
+    rt.clipLength = [a = audio_.get()](const std::string& clip) { return a->ClipLength(clip); };
+    drawer_ = std::make_unique<desktop::SceneDrawer>(w_.renderer, *art_);
+
+    if (!rt.SceneExists(o_.scene)) {
+      std::fprintf(stderr, "diner: no scene named \"%s\" in %s\n", o_.scene.c_str(), o_.scenes.c_str());
+      return 1;
+    }
+    std::string error;
+    if (!rt.LoadSceneNow(o_.scene, &error)) {
+      std::fprintf(stderr, "diner: scene \"%s\" cannot be loaded:\n%s\n", o_.scene.c_str(), error.c_str());
+      return 1;
+    }
+    return o_.benchFrames > 0 ? Bench() : Play();
+  }
+
+ private:
+  // One frame of input, game and drawing; false once the player quits.
+  bool Frame(float dt) {
+    engine::Runtime& rt = *game_.runtime;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT) Pointer(e.button.x, e.button.y, 0);
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.state & SDL_BUTTON_LMASK) Pointer(e.motion.x, e.motion.y, 1);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT) Pointer(e.button.x, e.button.y, 2);
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.repeat) break;
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+            if (ads_.active()) ads_.Close();
+            else rt.BackKey();
+          }
+          if (e.key.keysym.sym == SDLK_F12) pendingF12_ = true;
+          break;
+        default: break;
+      }
+    }
+    // While an ad covers the screen the game waits, as the app does behind a phone's ad.
+    if (ads_.active()) ads_.Update(dt);
+    else rt.Step(dt, dt);
+    Draw();
+    if (pendingF12_) {
+      pendingF12_ = false;
+      SaveF12();
+    }
+    return !game_.services->QuitRequested();
+  }
+
+  void Pointer(int x, int y, int phase) {
+    engine::Runtime& rt = *game_.runtime;
+    SDL_FPoint p = w_.ToLogical(x, y);
+    if (ads_.active()) {
+      if (phase == 0) ads_.Tap(p.x, p.y, kWidth, kHeight);
+      pointerDown_ = false;
+      return;
+    }
+    engine::Vec3 world = rt.ScreenToWorld({p.x, kHeight - p.y});
+    if (phase == 0) {
+      rt.PointerDown(world);
+      pointerDown_ = true;
+    } else if (phase == 1 && pointerDown_) {
+      rt.PointerMove(world);
+    } else if (phase == 2 && pointerDown_) {
+      rt.PointerMove(world);
+      rt.PointerUp();
+      pointerDown_ = false;
+    }
+  }
+
+  void Draw() {
+    SDL_Renderer* r = w_.renderer;
+    SDL_SetRenderTarget(r, w_.screen);
+    SDL_SetRenderDrawColor(r, 120, 200, 245, 255);  // a sky-blue backdrop behind every scene
+    SDL_RenderClear(r);
+    drawer_->Draw(*game_.runtime);
+    ads_.Draw(r, *art_, kWidth, kHeight);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_FRect box = w_.Letterbox();
+    SDL_RenderCopyF(r, w_.screen, nullptr, &box);
+    SDL_RenderPresent(r);
+  }
+
+  void SaveF12() {
+    platform::Image img = w_.Read();
+    std::string name = "screenshot-" + game_.services->Time().Now().ToString() + ".png";
+    std::replace(name.begin(), name.end(), ':', '-');
+    if (!img.rgba.empty() && game_.services->Storage().Write(name, platform::EncodePng(img)))
+      game_.services->Log("screenshot saved: " + game_.services->Storage().DataFolder() + "/" + name);
+    else
+      game_.services->Log("screenshot could not be saved");
+  }
+
+  int Play() {
+    Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
+    double played = 0;
+    bool first = true;
+    while (true) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      float dt = first ? app::kFrame : std::min(kMaxFrame, float(double(now - last) / freq));
+      first = false;
+      last = now;
+      if (!Frame(dt)) return 0;
+      played += dt;
+      if (!o_.screenshot.empty() && played >= o_.after) {
+        if (!SavePng(w_.Read(), o_.screenshot)) {
+          std::fprintf(stderr, "diner: cannot write the screenshot %s\n", o_.screenshot.c_str());
+          return 1;
+        }
+        std::printf("screenshot of \"%s\" after %.1f s: %s\n", game_.runtime->sceneName().c_str(), played,
+                    o_.screenshot.c_str());
+        return 0;
+      }
+      // Without vsync (a virtual display) keep to about 60 frames a second.
+      double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+  }
+
+  int Bench() {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    std::vector<double> ms;
+    ms.reserve(o_.benchFrames);
+    int drawnMax = 0;
+    for (int i = 0; i < o_.benchFrames; ++i) {
+      Uint64 t0 = SDL_GetPerformanceCounter();
+      if (!Frame(app::kFrame)) break;
+      ms.push_back(double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq);
+      drawnMax = std::max(drawnMax, drawer_->drawnLastFrame());
+    }
+    if (ms.empty()) return 1;
+    double mean = 0;
+    for (double m : ms) mean += m;
+    mean /= ms.size();
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    double p99 = sorted[std::min(sorted.size() - 1, size_t(std::ceil(sorted.size() * 0.99)) - 1)];
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w_.renderer, &info);
+    std::printf("bench: %zu frames of \"%s\" at %dx%d (%s renderer, up to %d objects drawn): mean %.2f ms, p99 %.2f ms "
+                "(%.0f fps at the mean), VmRSS %.1f MB\n",
+                ms.size(), game_.runtime->sceneName().c_str(), kWidth, kHeight, info.name ? info.name : "?", drawnMax,
+                mean, p99, 1000.0 / mean, ResidentKilobytes() / 1024.0);
+    return 0;
+  }
+
+  Window& w_;
+  const Options& o_;
+  app::Game game_;
+  std::unique_ptr<desktop::ArtCache> art_;
+  std::unique_ptr<desktop::SdlAudio> audio_;
+  std::unique_ptr<desktop::SceneDrawer> drawer_;
+  desktop::AdScreen ads_;
+  bool pointerDown_ = false, pendingF12_ = false;
+};
+
+}  // namespace
+
+int RunDesktop(int argc, char** argv) {
+  std::optional<Options> o = ParseArgs(argc, argv);
+  if (!o) return Usage(), 2;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr,
+                 "diner: no display to open a window on (%s); run it on a virtual one with `xvfb-run build/diner`, "
+                 "or play headless with `build/diner drive`\n",
+                 SDL_GetError());
+    return 1;
+  }
+  int rc = 1;
+  {
+    Window w;
+    if (!OpenWindow(w, o->benchFrames == 0)) {
+      std::fprintf(stderr,
+                   "diner: cannot open a window (%s); run it on a virtual display with `xvfb-run build/diner`, "
+                   "or play headless with `build/diner drive`\n",
+                   SDL_GetError());
+    } else {
+      Player player(w, *o);
+      rc = player.Run();
+    }
+  }
+  TTF_Quit();
+  SDL_Quit();
+  return rc;
+}

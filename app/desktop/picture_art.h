@@ -1,0 +1,73 @@
+// Pictures from shape descriptions: the sprite table's entries parsed and rasterised to RGBA.
+// No SDL here, so the art can be tested without a window.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace desktop {
+
+/// Straight (not premultiplied) RGBA, each 0..1.
+struct Rgba {
+  float r = 1, g = 1, b = 1, a = 1;
+};
+
+/// One shape of a picture. Coordinates are fractions of the picture box, y down.
+struct ShapePart {
+  enum class Kind { Box, Ellipse, Dome, Ring, Polygon, Line, Star };
+  Kind kind = Kind::Box;
+  float x = 0, y = 0, w = 1, h = 1;  ///< the part's box
+  float radius = 0.3f;               ///< box: corner radius as a fraction of half the short side
+  float thickness = 0.15f;           ///< ring and line: fraction of the picture's short side
+  float inner = 0.45f;               ///< star: inner radius as a fraction of the outer one
+  int points = 5;                    ///< star: number of tips
+  float rotate = 0;                  ///< degrees, clockwise, about the part's centre
+  std::vector<std::pair<float, float>> path;    ///< polygon corners or line points (picture fractions)
+  std::vector<std::pair<float, float>> copies;  ///< extra copies at these offsets (picture fractions)
+  Rgba fill;
+  std::optional<Rgba> fill2;    ///< bottom colour of a top-to-bottom gradient
+  std::optional<Rgba> outline;  ///< none: no outline
+  float outlineWidth = 0.025f;  ///< fraction of the picture's short side
+};
+
+/// A picture: shapes drawn in order, an optional label, and an optional fixed shape for the
+/// content (round things stay round on wide sprites).
+struct PictureArt {
+  std::vector<ShapePart> parts;
+  std::string label;
+  Rgba labelColor{1, 1, 1, 1};
+  float labelSize = 0.42f;  ///< fraction of the picture height
+  float labelY = 0.5f;      ///< centre of the label, fraction of the height
+  float fit = 0;            ///< > 0: content is laid out in a box of this width/height, centred
+};
+
+/// Parses one sprite-table entry; `error` names what is wrong (the entry then draws as unknown).
+std::optional<PictureArt> ParseArt(const nlohmann::json& entry, std::string* error = nullptr);
+
+/// A labelled rounded box in a colour derived from the name: the look of a picture without an entry.
+PictureArt UnknownArt(const std::string& name);
+
+/// "#rrggbb" or "#rrggbbaa"; nullopt when malformed.
+std::optional<Rgba> ParseColour(const std::string& text);
+
+/// Every entry of a sprite table file (broken entries are left out and reported through `log`).
+std::map<std::string, PictureArt> LoadArtTable(const std::string& file, std::vector<std::string>* problems);
+
+/// RGBA8 pixels, row-major from the top-left.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+/// Rasterises the shapes (not the label) into width x height pixels with soft edges.
+Pixels Rasterise(const PictureArt& art, int width, int height);
+
+/// The pixel box the content occupies inside width x height (`fit` applied): x, y, w, h.
+void ContentBox(const PictureArt& art, int width, int height, float box[4]);
+
+}  // namespace desktop

@@ -1,0 +1,261 @@
+// The scene drawer: one pass over the world in drawing order, then each canvas in tree order.
+#include "app/desktop/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object.h"
+
+namespace desktop {
+namespace {
+
+using engine::GameObject;
+
+bool UnderCanvas(const GameObject* o) {
+  for (const GameObject* p = o; p; p = p->parent())
+    if (p->canvas) return true;
+  return false;
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// A deterministic 0..1 number per object and index (sparkle directions).
+float Hash01(uint32_t a, uint32_t b) {
+  uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
+  h ^= h >> 15, h *= 0x2C1B3C6Du, h ^= h >> 12;
+  return (h & 0xFFFFFF) / float(0x1000000);
+}
+
+// Axis-aligned screen box of a rotated rectangle.
+SDL_Rect BoundsOf(SDL_FPoint c, float w, float h, float degrees) {
+  float r = degrees * engine::kDegToRad, cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+  float bw = w * cs + h * sn, bh = w * sn + h * cs;
+  return {static_cast<int>(std::floor(c.x - bw / 2)), static_cast<int>(std::floor(c.y - bh / 2)),
+          static_cast<int>(std::ceil(bw)), static_cast<int>(std::ceil(bh))};
+}
+
+}  // namespace
+
+bool SceneDrawer::OnScreen(const engine::Runtime& rt, SDL_FPoint c, float radius) const {
+  return c.x + radius >= 0 && c.x - radius <= rt.screenWidth && c.y + radius >= 0 && c.y - radius <= rt.screenHeight;
+}
+
+void SceneDrawer::Draw(const engine::Runtime& rt) {
+  drawn_ = 0;
+  DrawWorld(rt);
+  std::vector<const GameObject*> canvases;
+  rt.ForEach([&](GameObject* o) {
+    if (o->canvas && o->activeInHierarchy()) canvases.push_back(o);
+  });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const GameObject* a, const GameObject* b) { return a->canvas->sortOrder < b->canvas->sortOrder; });
+  for (const GameObject* c : canvases) DrawCanvas(rt, c);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// ---------------------------------------------------------------- world
+
+void SceneDrawer::DrawWorld(const engine::Runtime& rt) {
+  struct Item {
+    int order;
+    const GameObject* o;
+  };
+  std::vector<Item> items;
+  std::vector<SDL_Rect> masks;
+  float unit = rt.screenHeight / (2 * rt.orthographicSize());
+  rt.ForEach([&](GameObject* o) {
+    bool drawable = (o->sprite && o->sprite->enabled && !o->sprite->picture.empty()) ||
+                    (o->label && o->label->enabled && !o->label->text.empty()) || (o->particles && o->particles->playing) ||
+                    (o->spriteMask && o->spriteMask->enabled);
+    if (!drawable || o->IsUI() || !o->activeInHierarchy() || UnderCanvas(o)) return;
+    if (o->spriteMask && o->spriteMask->enabled) {
+      engine::Vec2 p = rt.WorldToScreen(o->position());
+      engine::Vec3 s = o->lossyScale();
+      masks.push_back(BoundsOf({p.x, rt.screenHeight - p.y}, std::abs(o->spriteMask->size.x * s.x) * unit,
+                               std::abs(o->spriteMask->size.y * s.y) * unit, o->rotation().z));
+    }
+    items.push_back({o->sprite ? o->sprite->order : 0, o});
+  });
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  for (const Item& it : items) {
+    const GameObject* o = it.o;
+    if (o->sprite && o->sprite->enabled && !o->sprite->picture.empty()) DrawSprite(rt, o, masks);
+    if (o->label && o->label->enabled && !o->label->text.empty()) DrawWorldLabel(rt, o);
+  }
+  // Sparkles fly over the food they celebrate.
+  for (const Item& it : items) {
+    const GameObject* o = it.o;
+    if (!o->particles || !o->particles->playing) continue;
+    engine::Vec2 p = rt.WorldToScreen(o->position());
+    DrawSparkles(rt, o, {p.x, rt.screenHeight - p.y}, unit * std::abs(o->lossyScale().y));
+  }
+}
+
+void SceneDrawer::DrawSprite(const engine::Runtime& rt, const GameObject* o, const std::vector<SDL_Rect>& masks) {
+  const engine::Sprite& sp = *o->sprite;
+  if (sp.color.a <= 0.004f) return;
+  if (sp.mask == engine::MaskInteraction::VisibleInsideMask && masks.empty()) return;
+  float unit = rt.screenHeight / (2 * rt.orthographicSize());
+  engine::Vec3 s = o->lossyScale();
+  float w = sp.size.x * std::abs(s.x) * unit, h = sp.size.y * std::abs(s.y) * unit;
+  if (sp.wobble) {
+    // The jelly look: a gentle squash and stretch.
+    float k = 0.06f * std::sin(static_cast<float>(rt.realTime()) * 7.0f + o->id().index * 1.3f);
+    w *= 1 + k;
+    h *= 1 - k;
+  }
+  if (w < 0.5f || h < 0.5f) return;
+  engine::Vec2 p = rt.WorldToScreen(o->position());
+  SDL_FPoint c{p.x, rt.screenHeight - p.y};
+  if (!OnScreen(rt, c, 0.5f * std::hypot(w, h))) return;
+  SDL_Texture* t = art_.Picture(sp.picture, w, h);
+  if (!t) return;
+  SDL_SetTextureColorMod(t, Byte(sp.color.r), Byte(sp.color.g), Byte(sp.color.b));
+  SDL_SetTextureAlphaMod(t, Byte(sp.color.a));
+  int flip = SDL_FLIP_NONE;
+  if (sp.flipX != (s.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+  if (sp.flipY != (s.y < 0)) flip |= SDL_FLIP_VERTICAL;
+  SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+  double angle = -o->rotation().z;
+  auto draw = [&] { SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip)); };
+  if (sp.mask == engine::MaskInteraction::VisibleInsideMask) {
+    for (const SDL_Rect& m : masks) {
+      SDL_RenderSetClipRect(renderer_, &m);
+      draw();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else if (sp.mask == engine::MaskInteraction::VisibleOutsideMask && !masks.empty()) {
+    // Outside the (first) mask: the four bands around its rectangle.
+    const SDL_Rect& m = masks.front();
+    int W = rt.screenWidth, H = rt.screenHeight;
+    SDL_Rect bands[4] = {{0, 0, W, std::max(0, m.y)},
+                         {0, m.y + m.h, W, std::max(0, H - m.y - m.h)},
+                         {0, m.y, std::max(0, m.x), m.h},
+                         {m.x + m.w, m.y, std::max(0, W - m.x - m.w), m.h}};
+    for (const SDL_Rect& b : bands) {
+      if (b.w <= 0 || b.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer_, &b);
+      draw();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    draw();
+  }
+  ++drawn_;
+}
+
+void SceneDrawer::DrawWorldLabel(const engine::Runtime& rt, const GameObject* o) {
+  const engine::Label& l = *o->label;
+  float unit = rt.screenHeight / (2 * rt.orthographicSize());
+  int px = static_cast<int>(l.fontSize / 100.0f * unit * std::abs(o->lossyScale().y));
+  if (px < 4) return;
+  engine::Vec2 p = rt.WorldToScreen(o->position());
+  SDL_FPoint c{p.x, rt.screenHeight - p.y};
+  if (!OnScreen(rt, c, px * 10.0f)) return;
+  TextTexture t = art_.Text(l.text, px, {Byte(l.color.r), Byte(l.color.g), Byte(l.color.b), 255}, 0, 0);
+  if (!t.texture) return;
+  SDL_SetTextureAlphaMod(t.texture, Byte(l.color.a));
+  SDL_FRect dst{c.x - t.width / 2.0f, c.y - t.height / 2.0f, float(t.width), float(t.height)};
+  SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -o->rotation().z, nullptr, SDL_FLIP_NONE);
+  ++drawn_;
+}
+
+void SceneDrawer::DrawSparkles(const engine::Runtime& rt, const GameObject* o, SDL_FPoint c, float unit) {
+  const engine::Particles& pa = *o->particles;
+  SDL_Texture* t = art_.Sparkle();
+  if (!t) return;
+  SDL_SetTextureColorMod(t, Byte(pa.color.r), Byte(pa.color.g), Byte(pa.color.b));
+  constexpr int kCount = 14;
+  for (int i = 0; i < kCount; ++i) {
+    float dir = Hash01(o->id().index, i) * 6.2831853f, speed = 0.5f + Hash01(o->id().index, i + 100);
+    float life = std::fmod(pa.elapsed * 1.3f + float(i) / kCount, 1.0f);
+    float r = life * speed * unit * 1.1f, size = (0.35f - 0.25f * life) * unit;
+    SDL_FPoint at{c.x + std::cos(dir) * r, c.y - std::sin(dir) * r - life * 0.2f * unit};
+    if (!OnScreen(rt, at, size)) continue;
+    SDL_SetTextureAlphaMod(t, Byte(pa.color.a * (1 - life)));
+    SDL_FRect dst{at.x - size / 2, at.y - size / 2, size, size};
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, life * 120.0 + i * 25.0, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+// ---------------------------------------------------------------- interface
+
+void SceneDrawer::DrawCanvas(const engine::Runtime& rt, const GameObject* canvas) {
+  // Depth first in tree order; a nested canvas is drawn in its own turn.
+  std::vector<const GameObject*> stack{canvas};
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf()) continue;
+    if (o != canvas && o->canvas) continue;
+    DrawUIObject(rt, o);
+    for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->GetChild(i));
+  }
+}
+
+void SceneDrawer::DrawUIObject(const engine::Runtime& rt, const GameObject* o) {
+  if (!o->rect) return;
+  float k = rt.canvasScale();
+  engine::Vec2 cc = rt.CanvasToScreen(rt.RectCenter(o)), size = rt.RectSize(o);
+  SDL_FPoint c{cc.x, rt.screenHeight - cc.y};
+  float w = size.x * k, h = size.y * k;
+  double angle = -o->rotation().z;
+  if (o->image && o->image->enabled && o->image->color.a > 0.004f && w >= 0.5f && h >= 0.5f &&
+      OnScreen(rt, c, 0.5f * std::hypot(w, h))) {
+    const engine::Image& im = *o->image;
+    std::string picture = im.picture;
+    float shade = 1, grey = 0, alpha = 1, press = 1;
+    if (const engine::Button* b = o->button.get()) {
+      if (!b->interactable) {
+        if (!b->disabledPicture.empty()) picture = b->disabledPicture;
+        else grey = 0.75f, alpha = 0.75f;
+      } else if (b->pressed) {
+        if (!b->pressedPicture.empty()) picture = b->pressedPicture;
+        else shade = 0.78f;
+        press = 0.95f;
+      }
+    }
+    SDL_Texture* t = picture.empty() ? art_.White() : art_.Picture(picture, w, h);
+    if (t) {
+      engine::Color col = im.color;
+      if (grey > 0) {
+        // Greyed: most of the colour drained towards its brightness.
+        float l = 0.3f * col.r + 0.59f * col.g + 0.11f * col.b;
+        col = {col.r + (l - col.r) * grey, col.g + (l - col.g) * grey, col.b + (l - col.b) * grey, col.a};
+        shade = 0.8f;
+      }
+      SDL_SetTextureColorMod(t, Byte(col.r * shade), Byte(col.g * shade), Byte(col.b * shade));
+      SDL_SetTextureAlphaMod(t, Byte(col.a * alpha));
+      float pw = w * press, ph = h * press;
+      float fill = std::clamp(im.fillAmount, 0.0f, 1.0f);
+      if (fill > 0) {
+        int tw = 1, th = 1;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        // Horizontal fill from the left; turns about the whole rectangle's centre.
+        SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
+        SDL_FRect dst{c.x - pw / 2, c.y - ph / 2, pw * fill, ph};
+        SDL_FPoint pivot{pw / 2, ph / 2};
+        SDL_RenderCopyExF(renderer_, t, fill < 1 ? &src : nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+        ++drawn_;
+      }
+    }
+  }
+  if (o->label && o->label->enabled && !o->label->text.empty()) {
+    const engine::Label& l = *o->label;
+    int px = static_cast<int>(l.fontSize * k * std::abs(o->lossyScale().y));
+    if (px >= 4 && OnScreen(rt, c, std::max(w, h) + px * 4.0f)) {
+      int wrap = w >= 8 ? static_cast<int>(w) : 0;
+      TextTexture t = art_.Text(l.text, px, {Byte(l.color.r), Byte(l.color.g), Byte(l.color.b), 255}, wrap,
+                                h >= 8 ? static_cast<int>(h) : 0);
+      if (t.texture) {
+        SDL_SetTextureAlphaMod(t.texture, Byte(l.color.a));
+        SDL_FRect dst{c.x - t.width / 2.0f, c.y - t.height / 2.0f, float(t.width), float(t.height)};
+        SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        ++drawn_;
+      }
+    }
+  }
+  if (o->particles && o->particles->playing) DrawSparkles(rt, o, c, 100 * k);
+}
+
+}  // namespace desktop

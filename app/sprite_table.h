@@ -1,0 +1,38 @@
+// The picture and sound names the scenes use, and which of them the asset tables lack.
+// No SDL here: `diner check` lists missing pictures with it.
+#pragma once
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// The game's assets folder (sprites.json, sounds.json): $DINER_ASSETS, else the source tree's.
+inline std::string DefaultAssetsFolder() {
+  if (const char* env = std::getenv("DINER_ASSETS")) return env;
+  return std::string(DINER_SOURCE_DIR) + "/assets";
+}
+
+/// Every picture name the scenes and prefabs under `scenesDir` use: sprite, mask and image
+/// pictures, animation frames, button and touch-button pictures, and texts in controller fields
+/// named like pictures (`Sprites`, `pictures`, `Icon`, ...). Sorted, unique.
+std::vector<std::string> ScenePictureNames(const std::string& scenesDir);
+
+/// Every sound clip name the scenes use: audio sources' clips and texts in controller fields
+/// named like clips (`clip`, `Sounds`, `music`, ...). Sorted, unique.
+std::vector<std::string> SceneClipNames(const std::string& scenesDir);
+
+/// The entry names of a table file (a JSON object; keys starting with '_' are comments).
+/// Empty when the file is missing or not a JSON object.
+std::set<std::string> TableEntries(const std::string& jsonFile);
+
+/// Pictures the scenes use that `spritesJson` has no entry for (the player draws them as
+/// labelled boxes; `diner check` reports them as warnings).
+std::vector<std::string> MissingPictures(const std::string& scenesDir, const std::string& spritesJson);
+
+/// Clips the scenes use that `soundsJson` has no entry for (the player plays a soft blip).
+std::vector<std::string> MissingClips(const std::string& scenesDir, const std::string& soundsJson);
+
+}  // namespace app
