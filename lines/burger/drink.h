@@ -8,10 +8,10 @@
 /// The drink scene's main controller: the dispenser fills the glass.
 class Juice_Making_MainFriedTamsor : public engine::Controller {
  public:
-  engine::ObjRef Liquid;       ///< the drink in the glass; grows from the bottom
-  engine::ObjRef Pour_Stream;  ///< the stream shown while pouring
-  engine::ObjRef Tap_Indi;     ///< hint on the dispenser
-  engine::ObjRef Fill_s;       ///< pouring sound
+  engine::ObjRef Liquid;         ///< the drink in the glass; grows from the bottom
+  engine::ObjRef Pour_Stream;    ///< the stream shown while pouring
+  engine::ObjRef Tap_Indi;       ///< hint on the dispenser
+  engine::ObjRef Fill_s;         ///< pouring sound
   engine::ObjRef Lid, Lid_Indi;  ///< what comes next
   engine::ObjRef Next_Btn;
   float Fill_Time = 2;  ///< seconds to fill the glass

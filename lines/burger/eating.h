@@ -10,8 +10,8 @@
 /// brings the Next button in. `NextButtonName` is the object that slides in.
 class BiteEater : public engine::Controller {
  public:
-  engine::ObjRef _template;  ///< the bite mask template; copies are tagged "Eat"
-  engine::ObjRef eat_s;      ///< the eating sound
+  engine::ObjRef _template;   ///< the bite mask template; copies are tagged "Eat"
+  engine::ObjRef eat_s;       ///< the eating sound
   engine::ObjRef TempParent;  ///< its child colliders are switched off while eating
   engine::ObjRef Eat_Btn, Eat_Again, Next_Btn;
   void Start() override { count = 0; }

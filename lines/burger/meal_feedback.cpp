@@ -4,32 +4,49 @@
 
 #include "ads/ad_facade.h"
 #include "cooking/steps.h"
+#include "effects/vibration.h"
+#include "restaurant/packing.h"
 
 namespace burger {
 
-namespace {
-// The vibration helper lives with the shell's effects; it is reached by its game name, so a
-// scene without one simply does not buzz.
-void CallStatic(const char* className, const char* method) {
-  engine::GameObject* found = nullptr;
-  engine::RT().ForEach([&](engine::GameObject* o) {
-    if (!found && o->activeInHierarchy() && o->GetByClass(className)) found = o;
-  });
-  if (found) engine::CallMethod(*found->GetByClass(className), method);
+void Praise() {
+  cooking::Praise();
 }
-}  // namespace
-
-void Praise() { cooking::Praise(); }
-void SpokenPraise() { cooking::SpokenPraise(); }
-void PraiseParticles() { cooking::PraiseParticles(); }
-void WinningSound() { cooking::WinningSound(); }
-void HubCelebration() { cooking::Hub("Celebration_s"); }
-void HubWinningStar() { cooking::Hub("P_Winning_Star"); }
-void HubConfetty() { cooking::Hub("P_Confetty"); }
-void HubNewConfetty() { cooking::Hub("New_P_Confetty"); }
-void StartMachineVibration() { CallStatic("LoopVibrationFriedTamsor", "LoopVibration_F"); }
-void StopMachineVibration() { CallStatic("LoopVibrationFriedTamsor", "StopVib"); }
-void RequestGameEndAd() { AssignAdIds_VK::CallInterstitialAd(Adspref::GameEnd); }
+void SpokenPraise() {
+  cooking::SpokenPraise();
+}
+void PraiseParticles() {
+  cooking::PraiseParticles();
+}
+void WinningSound() {
+  cooking::WinningSound();
+}
+void HubCelebration() {
+  cooking::Hub("Celebration_s");
+}
+void HubWinningStar() {
+  cooking::Hub("P_Winning_Star");
+}
+void HubConfetty() {
+  cooking::Hub("P_Confetty");
+}
+void HubNewConfetty() {
+  cooking::Hub("New_P_Confetty");
+}
+// The machine's buzzing is the shell's loop vibration; it needs no scene object of its own.
+LoopVibrationFriedTamsor& Buzz() {
+  static LoopVibrationFriedTamsor buzz;
+  return buzz;
+}
+void StartMachineVibration() {
+  Buzz().LoopVibration_F();
+}
+void StopMachineVibration() {
+  Buzz().StopVib();
+}
+void RequestGameEndAd() {
+  AssignAdIds_VK::CallInterstitialAd(Adspref::GameEnd);
+}
 
 void PlaySound(const engine::ObjRef& o) {
   if (o) engine::RT().Play(o.get());
@@ -79,7 +96,9 @@ void EnableControllerIn(engine::GameObject* root, const char* cls) {
   }
   for (int i = 0; i < root->childCount(); ++i) EnableControllerIn(root->GetChild(i), cls);
 }
-void HandToPacking(engine::GameObject* /*food*/) {}
+void HandToPacking(engine::GameObject* food) {
+  if (auto* packing = Packing_Controller::instance.get()) packing->MainObject = food;
+}
 std::string PictureOf(const engine::GameObject* o) {
   if (!o) return {};
   if (o->sprite) return o->sprite->picture;

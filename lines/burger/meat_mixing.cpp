@@ -64,7 +64,8 @@ void Meat_Mixing_Burger_MainFriedTamsor::Update() {
   engine::Image* bar = LoadingBar && LoadingBar->image ? LoadingBar->image.get() : nullptr;
   if (!bar) return;
   // Grinding advances only while the button is held, and never goes back.
-  if (bar->fillAmount < 1) bar->fillAmount = std::min(1.0f, bar->fillAmount + LoadingTime * engine::DeltaTime());
+  if (bar->fillAmount < 1)
+    bar->fillAmount = std::min(1.0f, bar->fillAmount + LoadingTime * engine::DeltaTime());
   if (bar->fillAmount >= 1 && !ground_) {
     ground_ = true;
     burger::Show(Loading_Bar_for_Btn_Machine, false);
@@ -101,9 +102,13 @@ void Meat_Anim_CmpFriedTamsor::Animation_Complete() {
 }
 
 void Press_Release_RelayFriedTamsor::OnTouchDown() {
+  if (gameObject()->button && !gameObject()->button->interactable) return;
+  pressed_ = true;
   if (Target && !Down_Method.empty()) engine::SendMessage(Target.get(), Down_Method);
 }
 void Press_Release_RelayFriedTamsor::OnTouchUp() {
+  if (!pressed_) return;
+  pressed_ = false;
   if (Target && !Up_Method.empty()) engine::SendMessage(Target.get(), Up_Method);
 }
 

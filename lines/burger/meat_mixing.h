@@ -18,10 +18,10 @@ class Meat_Mixing_Burger_MainFriedTamsor : public engine::Controller {
   engine::ObjRef Machine_Btn_Red;       ///< the press button
   engine::ObjRef Machine_Btn_Indication, Loading_Bar_All_Item, Rotate_indication, Handle_Rotate,
       Loading_Bar_for_Btn_Machine;
-  engine::ObjRef LoadingBar;             ///< fill bar image
-  float LoadingTime = 0.25f;             ///< fill per second while the button is held
+  engine::ObjRef LoadingBar;                ///< fill bar image
+  float LoadingTime = 0.25f;                ///< fill per second while the button is held
   std::vector<engine::ObjRef> Active_Meat;  ///< raw meat shown in the jug
-  engine::ObjRef Meat_Anim;              ///< grinding animation
+  engine::ObjRef Meat_Anim;                 ///< grinding animation
   engine::ObjRef Next_Btn, Grinding_Sound;
   engine::ObjRef Vo_Add_meat, Vo_Put_on_cap, Vo_press_machine_btn, Vo_rotate_the_handle;
   static engine::CRef<Meat_Mixing_Burger_MainFriedTamsor> _inst;
@@ -72,4 +72,7 @@ class Press_Release_RelayFriedTamsor : public engine::Controller {
   std::string Down_Method, Up_Method;
   void OnTouchDown() override;
   void OnTouchUp() override;
+
+ private:
+  bool pressed_ = false;
 };

@@ -14,8 +14,8 @@ engine::CRef<Topping_Collider_BurgerFriedTamsor> Topping_Collider_BurgerFriedTam
 
 namespace {
 // The pulse effects a topping button may carry.
-constexpr const char* kPulseEffects[] = {"Jelly_Effect_Topping_Items_BurgerFriedTamsor", "jellyeffect_BurgerFriedTamsor",
-                                         "ScaleBtnEffect_BurgerFriedTamsor"};
+constexpr const char* kPulseEffects[] = {"Jelly_Effect_Topping_Items_BurgerFriedTamsor",
+                                         "jellyeffect_BurgerFriedTamsor", "ScaleBtnEffect_BurgerFriedTamsor"};
 
 void SetPulse(engine::GameObject* button, bool on) {
   for (const auto& c : button->controllers())
