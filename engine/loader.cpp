@@ -138,6 +138,10 @@ class SceneBuilder {
       Fail(path, "unknown controller \"" + cls + "\"");
       return;
     }
+    if (!info->create) {
+      Fail(path, "controller \"" + cls + "\" is abstract and cannot be placed");
+      return;
+    }
     for (auto it = spec.begin(); it != spec.end(); ++it)
       if (it.key() != "class" && it.key() != "fields" && it.key() != "enabled")
         Fail(path, cls + ": unknown key \"" + it.key() + "\"");

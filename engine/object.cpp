@@ -222,7 +222,7 @@ Controller* GameObject::GetByClass(const std::string& className) const {
 
 Controller* GameObject::AddByClass(const std::string& className) {
   const ClassInfo* info = Registry::Get().Find(className);
-  if (!info) return nullptr;
+  if (!info || !info->create) return nullptr;
   auto c = info->create();
   c->class_ = info;
   return Attach(std::move(c));

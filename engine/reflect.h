@@ -237,7 +237,8 @@ template <class T>
 struct AutoRegister {
   AutoRegister(const char* name, void (*describe)(ClassBuilder<T>&)) {
     ClassInfo& info = Registry::Get().Add(name);
-    info.create = [] { return std::unique_ptr<Controller>(new T()); };
+    // An abstract base registers its fields and methods for its subclasses but cannot be placed.
+    if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Controller>(new T()); };
     ClassOf<T>::info = &info;
     ClassBuilder<T> b(info);
     describe(b);

@@ -195,7 +195,7 @@ GameObject* Runtime::Instantiate(GameObject* original, GameObject* parent, bool 
   for (auto& [src, dst] : pairs) {
     for (const auto& c : src->controllers()) {
       const ClassInfo* info = c->classInfo();
-      if (!info) {
+      if (!info || !info->create) {
         Error("Instantiate: cannot copy an unregistered controller on " + src->Path());
         continue;
       }
