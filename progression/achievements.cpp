@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/achievement_storage.h"
 #include "core/prefs_store.h"
 #include "restaurant/coins.h"
 #include "restaurant/counter_calls.h"
@@ -22,30 +23,34 @@ engine::CRef<AchievementUpdater> AchievementUpdater::Instance;
 
 namespace achievements {
 namespace {
-int notificationCount = 0;
+/// The persistent storage object; before one exists (a scene loaded on its own) a detached
+/// copy does the same mapping onto the saved keys.
+TOV_GameData& Store() {
+  if (TOV_GameData* s = TOV_GameData::Instance.get()) return *s;
+  static TOV_GameData detached;
+  return detached;
 }
-// CALL SITE (achievement storage): these six map onto `TOV_GameData.Instance` once the shell's
-// storage object lands; the keys and types are the same.
+}  // namespace
 float Progress(const std::string& key) {
-  return PrefsStore::GetFloat(key);
+  return Store().GetAchievementProgressData(key);
 }
 void SetProgress(const std::string& key, float progress) {
-  PrefsStore::SetFloat(key, progress);
+  Store().SetAchievementProgressData(key, progress);
 }
 bool Unlocked(const std::string& key) {
-  return PrefsStore::GetInt(key + "unlock", 0) == 1;
+  return Store().GetAchievemenIsUnlock(key);
 }
 void SetUnlocked(const std::string& key, bool on) {
-  PrefsStore::SetInt(key + "unlock", on ? 1 : 0);
+  Store().SetAchievemenIsUnlock(key, on);
 }
 bool Claimed(const std::string& name) {
-  return PrefsStore::GetInt(name) == 1;
+  return Store().GetAchievemenClaim(name);
 }
 void SetClaimed(const std::string& name, bool on) {
-  PrefsStore::SetInt(name, on ? 1 : 0);
+  Store().SetAchievemenClaim(name, on);
 }
 int& NotificationCount() {
-  return notificationCount;
+  return TOV_GlobalConstant::notificationCount;
 }
 
 std::string ShortNumber(float v) {
@@ -339,9 +344,7 @@ DINER_REGISTER(AchievementManager, "AchievementManager") {
       .Static("achivementTargetPrograss", &AchievementManager::achivementTargetPrograss)
       .Static("achivementName", &AchievementManager::achivementName)
       .Static("achivementKeys", &AchievementManager::achivementKeys)
-      .Static("getAllTargetProcess", &AchievementManager::getAllTargetProcess)
-      // Registered here until the shell's TOV_GlobalConstant carries it, so runs reset it.
-      .Static("notificationCount", &achievements::NotificationCount());
+      .Static("getAllTargetProcess", &AchievementManager::getAllTargetProcess);
 }
 DINER_REGISTER(AchievementItem, "AchievementItem") {
   r.Field("image", &AchievementItem::image)

@@ -52,6 +52,18 @@ bool CallFirst(const std::string& className, const std::string& method, const en
   return found && engine::CallMethod(*found, method, arg);
 }
 
+engine::GameObject* FieldObject(const std::string& className, const std::string& field) {
+  engine::Controller* found = nullptr;
+  engine::RT().ForEach([&](engine::GameObject* o) {
+    if (!found) found = o->GetByClass(className);
+  });
+  const engine::FieldInfo* f = found ? found->classInfo()->FindField(field) : nullptr;
+  if (!f) return nullptr;
+  engine::Value v = f->get(*found, engine::EncodeMode::Clone);
+  if (!v.is_object() || !v.contains("$id")) return nullptr;
+  return engine::RT().Get(engine::ObjectId{v["$id"][0].get<uint32_t>(), v["$id"][1].get<uint32_t>()});
+}
+
 void SoundManager(const std::string& operation) {
   // The player is looked up on "Sound_Manager" at each call (the surviving one after a load).
   if (Sound_Effect* s = Sound_Effect::Find()) engine::CallMethod(*s, operation);

@@ -33,6 +33,10 @@ void StopParticles(const engine::ObjRef& o);
 bool CallFirst(const std::string& className, const std::string& method,
                const engine::Value& arg = engine::Value());
 
+/// The object held in field `field` of the first controller of `className` (null when there is
+/// no such controller or the field is empty); for lines this folder only reads.
+engine::GameObject* FieldObject(const std::string& className, const std::string& field);
+
 /// The sound player on "Sound_Manager": "Click_SoundPlay", "effect_SoundPlay", "Box_SoundPlay",
 /// "Drag_SoundPlay", "DrinkEating_Sound".
 void SoundManager(const std::string& operation);

@@ -1,0 +1,56 @@
+// Small collect controllers that count taps or drops: the tap-to-pop bonus, the money drop at the
+// pizza counter and the tap points of pizza shaping.
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+
+/// A tappable item of the tap-to-pop bonus.
+class Template_particle : public engine::Controller {
+ public:
+  std::vector<engine::ObjRef> hit;  ///< particle effects
+  engine::ObjRef audio;             ///< sound
+  static int main_value;            ///< taps over the whole run
+
+  void OnTouchDown() override;
+  void OnContactBegin(engine::GameObject* other) override;
+};
+
+/// The bonus scene's next button.
+class Mian_script : public engine::Controller {
+ public:
+  static engine::CRef<Mian_script> instance;
+  engine::ObjRef nextbtn;
+  /// Taps that show the next button.
+  static constexpr int kTapsToNext = 10;
+  void Start() override;
+  void OnClicNextbtn();
+};
+
+/// Spawns bonus items at its position every 1 to 3 s.
+class Instantiate_point : public engine::Controller {
+ public:
+  std::vector<engine::ObjRef> obj;  ///< templates
+  float time = 0;                   ///< the current wait, seconds
+  void Start() override;
+  engine::Sequence Spawn();
+};
+
+/// Drop target for the money at the pizza counter.
+class Money_TransferRovanpizza : public engine::Controller {
+ public:
+  void OnContactBegin(engine::GameObject* other) override;
+  void Next();
+};
+
+/// One tap point of pizza shaping.
+class points_counterRovanPizza : public engine::Controller {
+ public:
+  engine::ObjRef next_point;
+  void Click_fun();
+  void Click_last();
+
+ private:
+  void Count();
+};

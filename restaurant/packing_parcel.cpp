@@ -1,0 +1,97 @@
+// The parcel counter and its dropped items.
+#include "restaurant/packing_parcel.h"
+
+#include "restaurant/counter_calls.h"
+#include "restaurant/packing.h"
+
+engine::CRef<Main_ControllerParacel> Main_ControllerParacel::instance;
+
+namespace {
+void ShowAll(std::vector<engine::ObjRef>& displays, const std::vector<std::string>& pictures, int i) {
+  if (i < 0 || i >= int(pictures.size())) return;
+  for (auto& d : displays) counter::SetPicture(d, pictures[i]);
+}
+void SetOrder(engine::GameObject* o, int order) {
+  if (o && o->sprite) o->sprite->order = order;
+}
+}  // namespace
+
+void Main_ControllerParacel::Start() {
+  instance = this;
+  PackingCount = 0;
+  ShowAll(Box, Box_Sprite, Packing_Controller::ChosenBox());
+  ShowAll(Flower, Flower_Sprite, Packing_Controller::ChosenFlower());
+  ShowAll(Shine, Shine_Sprite, Packing_Controller::ChosenFlower());
+}
+void Main_ControllerParacel::OnClickNextCounterFunction() {
+  counter::Show(AssetHAndler1, false);
+  counter::Show(NextbtnCounter, false);
+}
+
+void Item_Dragable::Start() {
+  SortingOrderCustom = 20;
+}
+
+void Item_Dragable::OnTouchDown() {
+  engine::GameObject* o = gameObject();
+  if (o->name == "Plate") {
+    if (o->sprite) SortingOrderCustom = o->sprite->order;
+    return;
+  }
+  SetOrder(o, 50);
+  if (o->name == "Box") {
+    if (o->childCount() > 0) SetOrder(o->GetChild(0), 55);
+    if (o->childCount() > 1) SetOrder(o->GetChild(1), 60);
+  }
+  SortingOrderCustom = 20;
+}
+void Item_Dragable::OnTouchUp() {
+  SetOrder(gameObject(), SortingOrderCustom);
+}
+
+void Item_Dragable::OnContactBegin(engine::GameObject* other) {
+  if (!other || other->tag != "Player" || counted_) return;
+  // The item is gone on the next frame; a second contact before then must not count it again.
+  counted_ = true;
+  Main_ControllerParacel* parcel = Main_ControllerParacel::instance.get();
+  if (parcel) {
+    parcel->PackingCount += 1;
+    counter::Show(parcel->Hand, false);
+  }
+  if (Nextobject) {
+    Nextobject->SetActive(true);
+    engine::tween::LocalJump(Nextobject.get(), Nextobject->localPosition, 2, 1, 0.8f);
+  }
+  counter::SoundManager("Drag_SoundPlay");
+  if (parcel && parcel->PackingCount == Main_ControllerParacel::kItemsToFill) {
+    counter::Show(parcel->NextbtnCounter, true);
+    counter::SoundManager("DrinkEating_Sound");
+    counter::PlayParticles(hit);
+  }
+  StartSequence(DestroyNextFrame());
+}
+engine::Sequence Item_Dragable::DestroyNextFrame() {
+  co_await engine::NextFrame();
+  engine::Destroy(gameObject());
+}
+
+DINER_REGISTER(Main_ControllerParacel, "Main_ControllerParacel") {
+  using M = Main_ControllerParacel;
+  r.Field("NextbtnCounter", &M::NextbtnCounter)
+      .Field("AssetHAndler1", &M::AssetHAndler1)
+      .Field("Hand", &M::Hand)
+      .Field("Box", &M::Box)
+      .Field("Flower", &M::Flower)
+      .Field("Shine", &M::Shine)
+      .Field("Box_Sprite", &M::Box_Sprite)
+      .Field("Flower_Sprite", &M::Flower_Sprite)
+      .Field("Shine_Sprite", &M::Shine_Sprite)
+      .Field("PackingCount", &M::PackingCount)
+      .Method("OnClickNextCounterFunction", &M::OnClickNextCounterFunction)
+      .Static("instance", &M::instance);
+}
+DINER_REGISTER(Item_Dragable, "Item_Dragable") {
+  r.Field("SortingOrderCustom", &Item_Dragable::SortingOrderCustom)
+      .Field("Nextobject", &Item_Dragable::Nextobject)
+      .Field("hit", &Item_Dragable::hit);
+}

@@ -1,0 +1,96 @@
+// Hot-dog roll wrapping. The packing controller of the hot-dog lines and the sound hub are
+// reached by their registered names.
+#include "restaurant/packing_rolls.h"
+
+#include <cmath>
+
+#include "audio/sound_hub.h"
+#include "restaurant/counter_calls.h"
+
+int Apple_Cover_Swipe::count_cover = 13;
+int Apple_Cover_Swipe::Active_Next_Btn_Count = 0;
+
+namespace {
+bool Differs(engine::Vec3 a, engine::Vec3 b) {
+  return std::fabs(a.x - b.x) > 1e-4f || std::fabs(a.y - b.y) > 1e-4f || std::fabs(a.z - b.z) > 1e-4f;
+}
+// The hot-dog packing controller of the simple and Japanese lines.
+constexpr const char* kHotDogPacking = "packing_sausage_controler";
+}  // namespace
+
+void Apple_Cover_Swipe::Start() {
+  count = 0;
+  count_cover = 13;
+  Active_Next_Btn_Count = 0;
+  Cpos = gameObject()->localPosition;
+  count_bool = true;
+}
+
+void Apple_Cover_Swipe::OnTouchDown() {
+  offset_ = gameObject()->position() - engine::PointerWorld();
+}
+void Apple_Cover_Swipe::OnTouchDrag() {
+  StartSequence(DragStep());
+}
+
+engine::Sequence Apple_Cover_Swipe::DragStep() {
+  engine::GameObject* self = gameObject();
+  engine::Vec3 p = engine::PointerWorld() + offset_;
+  p.z = self->position().z;
+  self->SetPosition(p);
+  if (moved_) {
+    moved_ = false;
+    if (self->name == "plate_dough") counter::ShowPicture(sausage, false);
+    if (roll2) {
+      roll2->SetActive(true);
+      counter::EnableCollider(roll2, true);
+    }
+    self->localPosition = objpos;
+    counter::Show(hand_roll1, false);
+    counter::EnableCollider(self, false);
+    count += 1;
+    counter::Show(hand_roll2, true);
+    if (self->name == "roll3") {
+      counter::Show(hand_roll2, false);
+      if (engine::GameObject* anim = engine::Find("anim_obj"); anim && anim->animation) {
+        anim->animation->enabled = true;
+        const std::string clip = anim->animation->defaultClip;
+        if (!clip.empty()) engine::RT().PlayAnimation(anim, clip);
+      }
+      engine::GameObject* doughHand = counter::FieldObject(kHotDogPacking, "dough_hand");
+      counter::ShowPicture(doughHand, true);
+      counter::EnableCollider(counter::FieldObject(kHotDogPacking, "dough_2"), true);
+      if (count == 2) {
+        counter::ShowPicture(doughHand, false);
+        counter::Show(next, true);
+        if (SoundEffect_Rovan::Instance) {
+          SoundEffect_Rovan::Instance->Celebration_s();
+          SoundEffect_Rovan::Instance->P_Winning_Star();
+        }
+      }
+      counter::EnableCollider(counter::FieldObject(kHotDogPacking, "pan"), true);
+    }
+    // Deactivating stops this step; it is the last thing it does.
+    self->SetActive(false);
+    co_return;
+  }
+  if (Differs(self->localPosition, Cpos)) {
+    Cpos = self->localPosition;
+    moved_ = true;
+  }
+  co_await engine::Wait(0.5);
+}
+
+DINER_REGISTER(Apple_Cover_Swipe, "Apple_Cover_Swipe") {
+  using A = Apple_Cover_Swipe;
+  r.Field("Cpos", &A::Cpos)
+      .Field("objpos", &A::objpos)
+      .Field("count", &A::count)
+      .Field("roll2", &A::roll2)
+      .Field("hand_roll1", &A::hand_roll1)
+      .Field("hand_roll2", &A::hand_roll2)
+      .Field("sausage", &A::sausage)
+      .Field("next", &A::next)
+      .Static("count_cover", &A::count_cover)
+      .Static("Active_Next_Btn_Count", &A::Active_Next_Btn_Count);
+}
