@@ -1,0 +1,245 @@
+// The restaurant selection.
+#include "restaurant/selection.h"
+
+#include "ads/ad_facade.h"
+#include "audio/sound_effect.h"
+#include "core/game_manager.h"
+#include "core/prefs_store.h"
+#include "progression/unlocks.h"
+#include "restaurant/order_menu.h"
+
+engine::CRef<Selection_Ulo> Selection_Ulo::Instance;
+int Selection_Ulo::lastSelectedItem = 0;
+
+namespace {
+void SetInteractable(const engine::ObjRef& button, bool on) {
+  if (engine::GameObject* b = button.get(); b && b->button) b->button->interactable = on;
+}
+}  // namespace
+
+int Selection_Ulo::Ordered() {
+  if (Instance) return Instance->SelectedItem;
+  return lastSelectedItem != 0 ? lastSelectedItem : PrefsStore::GetInt("SelectedOrder");
+}
+
+void Selection_Ulo::SetOrderedItem(int item) {
+  lastSelectedItem = item;
+  if (Instance) Instance->SelectedItem = item;
+}
+
+void Selection_Ulo::PlayList() {
+  engine::GameObject* list = Main_Content.get();
+  if (!list || !list->animation) return;
+  list->animation->enabled = true;
+  const std::string& clip = list->animation->defaultClip;
+  if (!clip.empty()) engine::RT().PlayAnimation(list, clip);
+}
+
+void Selection_Ulo::StopList() {
+  if (engine::GameObject* list = Main_Content.get(); list && list->animation) list->animation->playing = false;
+}
+
+void Selection_Ulo::Start() {
+  Instance = this;
+  if (lastSelectedItem != 0) SelectedItem = lastSelectedItem;
+  if (PrefsStore::GetInt("SelectDress") != 1) {
+    // First visit: only two restaurants open, then the dress-up suggestion.
+    for (const auto& b : SelectionBtn) SetInteractable(b, false);
+    if (SelectionBtn.size() > 0) SetInteractable(SelectionBtn[0], true);
+    if (SelectionBtn.size() > 5) SetInteractable(SelectionBtn[5], true);
+    Invoke("SuggestforDressUp", ContentDisableAnimationTime);
+    Invoke("DisableContent", ContentDisableAnimationTime);
+    PlayList();
+    PrefsStore::SetInt("SelectDress", 1);
+    return;
+  }
+  if (PrefsStore::GetInt("PizzaBakery") != 1) {
+    Invoke("SuggestforUnlockBakery", ContentDisableAnimationTime);
+    PrefsStore::SetInt("PizzaBakery", 1);
+    PlayList();
+  }
+  StartSequence(ListPositioning());
+  dresshand->SetActive(false);
+  if (PrefsStore::GetInt("adcallcomplete") == 0) adcaller->SetActive(true);
+  PrefsStore::SetInt("adcallcomplete", 0);
+}
+
+void Selection_Ulo::OnDestroy() {
+  if (Instance.get() == this) lastSelectedItem = SelectedItem;
+}
+
+engine::Sequence Selection_Ulo::ListPositioning() {
+  while (!Unlock_Coins::canStart) co_await engine::Wait(0.01);
+  PlayList();
+  const int index = Unlock_Coins::isShowingDialogue ? Unlock_Coins::itemUnlcking : PrefsStore::GetInt("SelectedContent");
+  indexToStop = index;
+  const float seconds = index >= 0 && index < static_cast<int>(ContentArray.size()) ? ContentArray[index] : 0.0f;
+  co_await engine::Wait(seconds);
+  StopList();
+}
+
+void Selection_Ulo::OnClickSceneLoaded(int a) {
+  Selectedtemp = a;
+  Sound_Effect::Click();
+  dresshand->SetActive(false);
+  Cakehand->SetActive(false);
+  PrefsStore::SetInt("SelectedOrder", a);
+  GeneratedProbabilityOrder();
+  PrefsStore::SetInt("SelectedContent", a - 1);
+}
+
+void Selection_Ulo::GeneratedProbabilityOrder() {
+  const int order = PrefsStore::GetInt("SelectedOrder");
+  if (order == 1) {
+    const int i = Selectedtemp - 1;
+    if (i >= 0 && i < static_cast<int>(SceneString.size())) engine::LoadScene(SceneString[i]);
+    return;
+  }
+  OrderRulesHost::GeneratedProbabilityOrder();
+}
+
+void Selection_Ulo::DisableContent() { StopList(); }
+void Selection_Ulo::SuggestforDressUp() { SuggestForDressUpBg->SetActive(true); }
+void Selection_Ulo::SuggestforUnlockBakery() {
+  SuggestForUnlockBakery->SetActive(true);
+  dresshand->SetActive(false);
+}
+void Selection_Ulo::MoreEnoughCoin() { EnoughCoins->SetActive(true); }
+void Selection_Ulo::Dress_Cross() {
+  dresshand->SetActive(true);
+  SuggestForDressUpBg->SetActive(false);
+}
+void Selection_Ulo::CakeCross() {
+  Cakehand->SetActive(true);
+  SuggestForUnlockBakery->SetActive(false);
+}
+
+void selection_modeRovan::SimpleHot_Dog() {
+  GameManager::Instance()->scene_value = 2;
+  Invoke("Invoke_func_simple", 0.2);
+}
+void selection_modeRovan::japanies_Hot_Dog() {
+  GameManager::Instance()->scene_value = 1;
+  Invoke("Invoke_func_japanies", 0.2);
+}
+void selection_modeRovan::Subway_sandwich() {
+  GameManager::Instance()->scene_value = 3;
+  Invoke("subway_func_Invoke", 0.2);
+}
+void selection_modeRovan::Invoke_func_simple() { engine::LoadScene(order_menu::kBunCuttingScene); }
+void selection_modeRovan::Invoke_func_japanies() { engine::LoadScene(order_menu::kJapaneseHotDogScene); }
+void selection_modeRovan::subway_func_Invoke() { engine::LoadScene(order_menu::kBunCuttingScene); }
+
+void Hint_Controller::Start() { AssignAdIds_VK::ShowBanner(); }
+
+void Hint_Controller::OnClickHintPopUp() {
+  engine::GameObject* popup = HintPopup.get();
+  if (popup) {
+    popup->SetActive(true);
+    popup->localScale = engine::Vec3::One();
+    if (engine::GameObject* p = popup->parent()) p->localScale = engine::Vec3::One();
+    if (popup->childCount() > 0) popup->GetChild(0)->localScale = engine::Vec3::One();
+  }
+  AssignAdIds_VK::CallInterstitialAd(Adspref::JustStatic);
+  for (const auto& card : Hint_Recipe) card->SetActive(false);
+  const int i = Selection_Ulo::Ordered() - 1;
+  if (i >= 0 && i < static_cast<int>(Hint_Recipe.size())) Hint_Recipe[i]->SetActive(true);
+}
+
+void Hint_Controller::OnClickCross() { Invoke("wait", 1); }
+void Hint_Controller::wait() { HintPopup->SetActive(false); }
+
+namespace {
+void ShowPicture(const engine::ObjRef& target, const std::vector<std::string>& pictures, int index) {
+  engine::GameObject* o = target.get();
+  if (!o || index < 0 || index >= static_cast<int>(pictures.size())) return;
+  if (o->image) o->image->picture = pictures[index];
+  if (o->sprite) o->sprite->picture = pictures[index];
+}
+}  // namespace
+
+void HintrecipeEnable_Controller::Awake() {
+  const GameManager* g = GameManager::Instance();
+  ShowPicture(MainItem, MainItemSprite, g->MainItemCount);
+  ShowPicture(DecoItem, DecoItemSprite, g->DecoItemCount);
+  if (FruiteItem) ShowPicture(FruiteItem, FruitetemSprite, g->MainItemCount);
+}
+
+void PanelSwitch::OnClickOpen() {
+  Sound_Effect::Click();
+  Panel->SetActive(true);
+}
+void PanelSwitch::OnClickClose() {
+  Sound_Effect::Click();
+  Panel->SetActive(false);
+}
+
+void Scene_Loader::OnClickLoad() { engine::LoadScene(Scene); }
+
+DINER_REGISTER(Selection_Ulo, "Selection_Ulo") {
+  using S = Selection_Ulo;
+  r.Base<OrderRulesHost>()
+      .Field("SceneString", &S::SceneString)
+      .Field("SelectionBtn", &S::SelectionBtn)
+      .Field("Main_Content", &S::Main_Content)
+      .Field("ContentDisableAnimationTime", &S::ContentDisableAnimationTime)
+      .Field("SelectedItem", &S::SelectedItem)
+      .Field("SuggestForDressUpBg", &S::SuggestForDressUpBg)
+      .Field("SuggestForUnlockBakery", &S::SuggestForUnlockBakery)
+      .Field("EnoughCoins", &S::EnoughCoins)
+      .Field("dresshand", &S::dresshand)
+      .Field("Cakehand", &S::Cakehand)
+      .Field("ContentArray", &S::ContentArray)
+      .Field("adcaller", &S::adcaller)
+      .Field("Selectedtemp", &S::Selectedtemp)
+      .Field("indexToStop", &S::indexToStop)
+      .Method("OnClickSceneLoaded", &S::OnClickSceneLoaded)
+      .Method("DisableContent", &S::DisableContent)
+      .Method("SuggestforDressUp", &S::SuggestforDressUp)
+      .Method("SuggestforUnlockBakery", &S::SuggestforUnlockBakery)
+      .Method("MoreEnoughCoin", &S::MoreEnoughCoin)
+      .Method("Dress_Cross", &S::Dress_Cross)
+      .Method("CakeCross", &S::CakeCross)
+      .Method("ListPositioning", &S::ListPositioning)
+      .Method("GeneratedProbabilityOrder", &S::GeneratedProbabilityOrder)
+      .Static("Instance", &S::Instance)
+      .Static("SelectedItem", &S::lastSelectedItem);
+}
+
+DINER_REGISTER(selection_modeRovan, "selection_modeRovan") {
+  using S = selection_modeRovan;
+  r.Method("SimpleHot_Dog", &S::SimpleHot_Dog)
+      .Method("japanies_Hot_Dog", &S::japanies_Hot_Dog)
+      .Method("Subway_sandwich", &S::Subway_sandwich)
+      .Method("Invoke_func_simple", &S::Invoke_func_simple)
+      .Method("Invoke_func_japanies", &S::Invoke_func_japanies)
+      .Method("subway_func_Invoke", &S::subway_func_Invoke);
+}
+
+DINER_REGISTER(Hint_Controller, "Hint_Controller") {
+  r.Field("HintPopup", &Hint_Controller::HintPopup)
+      .Field("Hint_Recipe", &Hint_Controller::Hint_Recipe)
+      .Method("OnClickHintPopUp", &Hint_Controller::OnClickHintPopUp)
+      .Method("OnClickCross", &Hint_Controller::OnClickCross)
+      .Method("wait", &Hint_Controller::wait);
+}
+
+DINER_REGISTER(HintrecipeEnable_Controller, "HintrecipeEnable_Controller") {
+  using H = HintrecipeEnable_Controller;
+  r.Field("MainItem", &H::MainItem)
+      .Field("DecoItem", &H::DecoItem)
+      .Field("FruiteItem", &H::FruiteItem)
+      .Field("MainItemSprite", &H::MainItemSprite)
+      .Field("DecoItemSprite", &H::DecoItemSprite)
+      .Field("FruitetemSprite", &H::FruitetemSprite);
+}
+
+DINER_REGISTER(PanelSwitch, "PanelSwitch") {
+  r.Field("Panel", &PanelSwitch::Panel)
+      .Method("OnClickOpen", &PanelSwitch::OnClickOpen)
+      .Method("OnClickClose", &PanelSwitch::OnClickClose);
+}
+
+DINER_REGISTER(Scene_Loader, "Scene_Loader") {
+  r.Field("Scene", &Scene_Loader::Scene).Method("OnClickLoad", &Scene_Loader::OnClickLoad);
+}
