@@ -1,7 +1,9 @@
 // The verbs of cooking steps and the by-name links to a scene's other controllers.
 #include "cooking/steps.h"
 
+#include "audio/sound_hub.h"
 #include "cooking/drag_skeleton.h"
+#include "effects/celebration.h"
 
 namespace cooking {
 
@@ -105,28 +107,25 @@ engine::Controller* FirstOfClass(const std::string& className) {
   });
   return found;
 }
-void CallOn(const char* className, const std::string& method) {
-  // The celebration controller and the sound hub are called by their game names; a scene
-  // without them simply stays quiet.
-  if (engine::Controller* c = FirstOfClass(className)) engine::CallMethod(*c, method);
-}
 }  // namespace
 
+// A scene without a celebration controller or a run without the hub (a scene opened on its
+// own by the driver) simply stays quiet.
 void SpokenPraise() {
-  CallOn("SceneCompleteCelebration_Controller", "OnVoiceOverSound");
+  if (auto* c = SceneCompleteCelebration_Controller::instance.get()) c->OnVoiceOverSound();
 }
 void PraiseParticles() {
-  CallOn("SceneCompleteCelebration_Controller", "OnplayParticleVoiceOver");
+  if (auto* c = SceneCompleteCelebration_Controller::instance.get()) c->OnplayParticleVoiceOver();
 }
 void Praise() {
   SpokenPraise();
   PraiseParticles();
 }
 void WinningSound() {
-  CallOn("SceneCompleteCelebration_Controller", "OnCeleBrationSound");
+  if (auto* c = SceneCompleteCelebration_Controller::instance.get()) c->OnCeleBrationSound();
 }
 void Hub(const std::string& operation) {
-  CallOn("SoundEffect_Rovan", operation);
+  if (auto* hub = SoundEffect_Rovan::Instance.get()) engine::CallMethod(*hub, operation);
 }
 
 // ---------------------------------------------------------------- links by name
