@@ -94,6 +94,9 @@ void Sandwich_Random::OnEnable() {
   for (size_t i = 0; i < 2 && i < randomReplaceOrder_Controller.size(); ++i) {
     RandomReplaceOrder_Controller* kind = randomReplaceOrder_Controller[i].get();
     if (!kind || !kind->gameObject()->activeInHierarchy()) continue;
+    // The kind now showing gets its own draw: an order drawn for the other kind's lists
+    // (a re-order made while the bubble waited for its cloud) must not stay behind.
+    if (isOrder) kind->OnCheckOrderReplace();
     if (auto* mover = engine::RT().FindObjectOfType<Customer_Movement>(true);
         mover && mover->randomReplaceOrder_Controllers.size() > 2)
       mover->randomReplaceOrder_Controllers[2] = kind;

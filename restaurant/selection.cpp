@@ -160,6 +160,13 @@ void ShowPicture(const engine::ObjRef& target, const std::vector<std::string>& p
 
 void HintrecipeEnable_Controller::Awake() {
   const GameManager* g = GameManager::Instance();
+  if (menuItem >= 1 && MainItemSprite.empty()) {
+    const order_menu::Bubble& b = menuItem == order_menu::kHotDog ? order_menu::HotDogBubble(g->sandWichRandomId)
+                                                                  : order_menu::BubbleOf(menuItem);
+    MainItemSprite = b.mainItems;
+    DecoItemSprite = b.decoItems;
+    FruitetemSprite = b.sideItems;
+  }
   ShowPicture(MainItem, MainItemSprite, g->MainItemCount);
   ShowPicture(DecoItem, DecoItemSprite, g->DecoItemCount);
   if (FruiteItem) ShowPicture(FruiteItem, FruitetemSprite, g->MainItemCount);
@@ -231,7 +238,8 @@ DINER_REGISTER(HintrecipeEnable_Controller, "HintrecipeEnable_Controller") {
       .Field("FruiteItem", &H::FruiteItem)
       .Field("MainItemSprite", &H::MainItemSprite)
       .Field("DecoItemSprite", &H::DecoItemSprite)
-      .Field("FruitetemSprite", &H::FruitetemSprite);
+      .Field("FruitetemSprite", &H::FruitetemSprite)
+      .Field("menuItem", &H::menuItem);
 }
 
 DINER_REGISTER(PanelSwitch, "PanelSwitch") {

@@ -84,6 +84,9 @@ class HintrecipeEnable_Controller : public engine::Controller {
  public:
   engine::ObjRef MainItem, DecoItem, FruiteItem;
   std::vector<std::string> MainItemSprite, DecoItemSprite, FruitetemSprite;
+  /// When set (1..8) and the lists are empty, the lists come from the menu's order table
+  /// (for the hot dog: the kind the customer ordered).
+  int menuItem = 0;
   void Awake() override;
 };
 
