@@ -62,7 +62,7 @@ engine::Sequence GeneralScript::CaptureAndShare(std::string name) {
   if (!screenshots::SavePng(file, shot)) co_return;
   imageFinalPath = screenshots::FullPath(file);
   const std::string text = AssignAdIds_VK::instance ? AssignAdIds_VK::instance->textToShare : std::string();
-  platform::Get().Sys().Share("", text, imageFinalPath);
+  platform::Get().Sys().Share("", text, file);
 }
 
 void ShareScreenScript_VK::ShareScreenShot() {

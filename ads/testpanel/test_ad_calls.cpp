@@ -87,7 +87,7 @@ engine::Sequence TestAdCalls::CaptureToCacheAndShare() {
   co_await screenshots::Capture(shot);
   const std::string file = CacheName() + "/shared img.png";
   if (!screenshots::SavePng(file, shot)) co_return;
-  platform::Get().Sys().Share("Subject goes here", "Check My Progress", screenshots::FullPath(file));
+  platform::Get().Sys().Share("Subject goes here", "Check My Progress", file);
 }
 
 void TestAdCalls::Restore() {}
