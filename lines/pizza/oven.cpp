@@ -48,7 +48,7 @@ void Oven_controlerRovanPizza::Btn_functionalty() {
   active_btn = true;
   cooking::EnableButton(mins_btn.get(), true);
   cooking::EnableButton(plus_btn.get(), true);
-  if (fire && fire->image) fire->image->enabled = true;
+  pizza::ShowPicture(fire.get(), true);
   cooking::Play(fireSound.get());
 }
 
@@ -131,7 +131,7 @@ void Oven_controlerRovanPizza::Closing() {
   cooking::EnableButton(mins_btn.get(), false);
   cooking::EnableButton(plus_btn.get(), false);
   cooking::EnableButton(on_btn.get(), false);
-  if (Shine && Shine->image) Shine->image->enabled = true;
+  pizza::ShowPicture(Shine.get(), true);
   cooking::Play(baloons.get());
   cooking::Hide(timer_bar.get());
   cooking::Hide(mins_hand.get());
@@ -144,7 +144,7 @@ void Oven_controlerRovanPizza::Closing() {
 
 void Oven_controlerRovanPizza::Show_pizza() {
   engine::tween::Scale(pizza.get(), 1.0f, 1);
-  if (fire && fire->image) fire->image->enabled = false;
+  pizza::ShowPicture(fire.get(), false);
   cooking::Show(shine.get());
   cooking::Hide(dor.get());
   cooking::Show(Next.get());
