@@ -32,10 +32,13 @@ bool DecodeRef(const Value& j, ObjectId& out, DecodeContext& ctx, std::string& e
       out = ctx.resolve(j, err);
       return err.empty();
     }
-    out = ObjectId{j["$id"][0].get<uint32_t>(), j["$id"][1].get<uint32_t>()};
+    const Value& id = j["$id"];
+    if (!id.is_array() || id.size() != 2 || !id[0].is_number_unsigned() || !id[1].is_number_unsigned())
+      return err = "expected a reference (\"@path\" or null), got " + j.dump(), false;
+    out = ObjectId{id[0].get<uint32_t>(), id[1].get<uint32_t>()};
     return true;
   }
-  if (j.is_string() || (j.is_object() && j.contains("object"))) {
+  if (j.is_string() || (j.is_object() && j.contains("object") && j["object"].is_string())) {
     if (!ctx.resolve) {
       // Outside the loader (the driver's set): look the object up by name or path.
       std::string n = j.is_string() ? j.get<std::string>() : j["object"].get<std::string>();

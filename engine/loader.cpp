@@ -26,6 +26,12 @@ struct PendingFields {
   Value fields;
 };
 
+/// The object's "name" when it is a text, else `fallback` (a wrong name is reported on its own).
+std::string NameOf(const Value& spec, const std::string& fallback) {
+  auto it = spec.find("name");
+  return it != spec.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 struct PendingCheck {
   GameObject* object;
   std::string path;
@@ -58,7 +64,7 @@ class SceneBuilder {
       std::string name = spec["prefab"].get<std::string>();
       auto text = rt_.library().readPrefab ? rt_.library().readPrefab(name) : std::nullopt;
       if (!text) {
-        Fail(parentPath.empty() ? spec.value("name", "(root)") : parentPath + "/" + spec.value("name", "?"),
+        Fail(parentPath.empty() ? NameOf(spec, "(root)") : parentPath + "/" + NameOf(spec, "?"),
              "unknown prefab \"" + name + "\"");
         return nullptr;
       }
@@ -79,8 +85,9 @@ class SceneBuilder {
       }
       return Build(base, parent, parentPath, depth + 1);
     }
-    std::string name = spec.value("name", std::string("GameObject"));
-    if (spec.contains("name") && !spec["name"].is_string()) Fail(parentPath, "\"name\" must be a text");
+    std::string name = NameOf(spec, "GameObject");
+    if (spec.contains("name") && !spec["name"].is_string())
+      Fail(parentPath.empty() ? "(root)" : parentPath, "\"name\" must be a text");
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     GameObject* o = rt_.Create(name, parent);
     o->activeSelf_ = false;
@@ -392,7 +399,8 @@ class SceneBuilder {
         return Fail(path, "button binding: " + cb.className + " has no method \"" + cb.method + "\"");
     }
     if (b.contains("arg")) cb.arg = b["arg"];
-    cb.targetPath = b.value("target", std::string("@."));
+    if (!b.contains("target")) cb.targetPath = "@.";
+    else cb.targetPath = b["target"].is_string() ? b["target"].get<std::string>() : b["target"].dump();
     o->button->onClick.push_back(cb);
     size_t index = o->button->onClick.size() - 1;
     Value target = b.contains("target") ? b["target"] : Value("@.");
@@ -482,6 +490,10 @@ class SceneBuilder {
         GameObject* self = pf.object;
         ctx.resolve = [this, self](const Value& v, std::string& err) -> ObjectId {
           if (v.is_object() && v.contains("object")) {
+            if (!v["object"].is_string()) {
+              err = "expected a reference (\"@path\" or null), got " + v.dump();
+              return {};
+            }
             std::string path = "@";
             path.append(v["object"].get<std::string>());
             return Resolve(self, Value(path), err);
