@@ -5,6 +5,12 @@
 
 void Sound_Script::Start() {
   if (PrefsStore::GetInt("Start2") == 1) gif2->SetActive(true);
+  // The volume holds for the whole run: a menu opened while muted shows the button that
+  // turns sound back on.
+  if (engine::RT().masterVolume() == 0) {
+    soundoffbtn->SetActive(true);
+    soundonbtn->SetActive(false);
+  }
 }
 
 void Sound_Script::OnclickSoundOn() {
