@@ -5,6 +5,7 @@
 
 #include "ads/ad_facade.h"
 #include "core/prefs_store.h"
+#include "core/scene_names.h"
 #include "restaurant/coins.h"
 #include "restaurant/counter_calls.h"
 
@@ -72,7 +73,7 @@ void LevelLockBtn::OnClickUnlockCoin() {
       if (self) self->OnClickBuyBtn();
     });
   }
-  if (engine::RT().sceneName() == "Selection") {
+  if (engine::RT().sceneName() == scenes::kSelection) {
     Unlock_Coins::currntLock = itemID;
     for (auto& t : popups->PriceText) counter::Show(t, false);
     if (itemID >= 1 && itemID <= int(popups->PriceText.size()))

@@ -3,6 +3,7 @@
 
 #include "ads/rewarded_video.h"
 #include "core/prefs_store.h"
+#include "core/scene_names.h"
 #include "restaurant/counter_calls.h"
 #include "restaurant/serving.h"
 #include "restaurant/serving_order.h"
@@ -31,7 +32,7 @@ void GiveVideoReward(int kind) {
       if (Coin_Update::instance) Coin_Update::instance->OnCheckWatchVideoAddCoinsClose();
       break;
     case kNextCustomer:
-      engine::LoadScene("Order_Taking");
+      engine::LoadScene(scenes::kOrderTaking);
       break;
     case kDailyAgain:
       // CALL SITE (timed rewards): the daily-reward calendar pays its last coin reward once

@@ -5,6 +5,7 @@
 
 #include "ads/ad_facade.h"
 #include "audio/sound_effect.h"
+#include "effects/celebration.h"
 #include "platform/services.h"
 
 namespace counter {
@@ -69,12 +70,16 @@ void SoundManager(const std::string& operation) {
   if (Sound_Effect* s = Sound_Effect::Find()) engine::CallMethod(*s, operation);
 }
 void CelebrationSoundAndParticles() {
-  CallFirst("SceneCompleteCelebration_Controller", "OnCeleBrationSound");
-  CallFirst("SceneCompleteCelebration_Controller", "OnplayParticleVoiceOver");
+  if (SceneCompleteCelebration_Controller* c = SceneCompleteCelebration_Controller::instance.get()) {
+    c->OnCeleBrationSound();
+    c->OnplayParticleVoiceOver();
+  }
 }
 void Praise() {
-  CallFirst("SceneCompleteCelebration_Controller", "OnVoiceOverSound");
-  CallFirst("SceneCompleteCelebration_Controller", "OnplayParticleVoiceOver");
+  if (SceneCompleteCelebration_Controller* c = SceneCompleteCelebration_Controller::instance.get()) {
+    c->OnVoiceOverSound();
+    c->OnplayParticleVoiceOver();
+  }
 }
 void HideBanner() {
   AssignAdIds_VK::HideBanner();

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
+#include "core/scene_names.h"
 #include "progression/achievements.h"
 #include "restaurant/coins.h"
 #include "restaurant/counter_calls.h"
@@ -160,7 +161,7 @@ bool Customer_MovementFinish::NextStep() {
 }
 
 void Customer_MovementFinish::OnClickOrderTake() {
-  if (NextStep()) engine::LoadScene("Order_Taking");
+  if (NextStep()) engine::LoadScene(scenes::kOrderTaking);
 }
 void Customer_MovementFinish::OnClickSelection() {
   if (NextStep()) counter::Show(loading, true);
