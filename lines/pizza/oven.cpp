@@ -22,6 +22,8 @@ void Oven_controlerRovanPizza::Start() {
   }
   cooking::Hide(Next.get());
   cooking::Hide(shine.get());
+  // The oven stands idle until On: the baking timer does not run yet.
+  Timer(false);
 }
 
 void Oven_controlerRovanPizza::Timer(bool running) {
