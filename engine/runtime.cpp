@@ -475,7 +475,11 @@ void Runtime::Step(float dt, float realDt) {
   time_ += deltaTime_;
   realTime_ += realDt;
   if (onFrameStart) onFrameStart(realTime_);
-  if (pendingLoad_) DoLoad(*pendingLoad_);
+  if (pendingLoad_) {
+    // DoLoad clears the pending name first; it must not read the string it just freed.
+    std::string name = *pendingLoad_;
+    DoLoad(name);
+  }
   HandleInput();
   RunStarts();
   RunUpdates();

@@ -58,3 +58,15 @@ TEST(SceneLoad, ButtonBindingsCallMethodsWithTheirNumber) {
   EXPECT_TRUE(h.rt->Click(h.rt->Find("Btn")));
   EXPECT_EQ(h.rt->Find("Target")->Get<Recorder>()->counter, 3);
 }
+
+TEST(SceneLoad, DeferredLoadOfALongSceneNameLoadsThatScene) {
+  // Names longer than the small-string buffer live on the heap; the pending name must
+  // survive until the load has read it.
+  const std::string longName = "A_Scene_With_A_Rather_Long_Name_2";
+  Harness h(Harness::Scenes{{"A", R"({"objects":[]})"}, {longName, R"({"objects":[{"name":"Far"}]})"}});
+  ASSERT_TRUE(h.rt->LoadSceneNow("A"));
+  h.rt->LoadScene(longName);
+  h.Frames(1);
+  EXPECT_EQ(h.rt->sceneName(), longName);
+  EXPECT_NE(h.rt->Find("Far"), nullptr);
+}
