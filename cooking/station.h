@@ -64,8 +64,10 @@ class ContactStation : public engine::Controller {
   void FinishStep(cooking::Target nextButton, const std::string& burst = "P_Winning_Star");
 };
 
-/// A station tapped by the player: a button on its object (an interface button binds the
-/// operation; a world object is tapped through its collider) runs a timed sequence.
+/// A station tapped by the player: a button on its object runs a timed sequence. An interface
+/// button binds the operation by name; a world object is tapped through its collider and
+/// carries a `button` component too, so that the station can switch it off (a world object
+/// whose button is not interactable ignores taps).
 class TapStation : public engine::Controller {
  public:
   void OnTouchUp() override;

@@ -35,6 +35,7 @@ constexpr const char* kGrinding = R"({ "objects": [
   { "name": "VoCap", "audio": { "clip": "put_on_cap" } }, { "name": "VoMeat", "audio": { "clip": "add_meat" } },
   { "name": "VoRot", "audio": { "clip": "rotate" } }, { "name": "VoPress", "audio": { "clip": "press" } },
   { "name": "CloseCap", "position": [0, 3, 0], "sprite": { "picture": "cap" }, "collider3d": { "size": [1, 0.5, 1] },
+    "button": {},
     "controllers": [ { "class": "Cap_Close_BtnFriedTamsor", "fields": {
       "close_cap": "@CloseCap", "cap_close_indication": "@CloseHint", "open_cap": "@OpenCapPicture",
       "meat_indication": "@MeatHint" } } ] },
@@ -98,6 +99,11 @@ TEST_F(GrindingTest, ClosedCapOpensAndMeatBecomesDraggableAfterItsWait) {
   EXPECT_TRUE(Obj("MeatHint")->activeSelf());
   for (const char* m : {"Meat1", "Meat2", "Meat3"}) EXPECT_TRUE(ColliderOn(m)) << m;
   EXPECT_TRUE(rt->IsPlaying(Obj("VoMeat"))) << "the handle machine's cap asks for the meat";
+  // Its button is off now: a second tap does not bring accepted pieces back into play.
+  Obj("Meat1")->collider->enabled = false;
+  Tap("CloseCap");
+  Wait(1.5);
+  EXPECT_FALSE(ColliderOn("Meat1"));
 }
 
 TEST_F(GrindingTest, OnlyTheThirdMeatPieceUnlocksTheCapOfTheChosenMachine) {
