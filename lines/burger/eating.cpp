@@ -86,15 +86,18 @@ engine::GameObject* Present(const char* name, engine::Vec3 pos, engine::Vec3 sca
   if (root->collider) root->collider->enabled = false;
   return root;
 }
-/// The chosen bun or box is the child that holds the stamped pieces or the sticks.
+/// The chosen bun or box is the one that carries the most: the stamped pieces or the sticks
+/// were moved into it. Packing may have hidden or moved it; it comes back to its place.
 void ShowChosen(engine::GameObject* root) {
+  engine::GameObject* chosen = nullptr;
   for (int i = 0; i < root->childCount(); ++i) {
     engine::GameObject* c = root->GetChild(i);
-    if (c->childCount() == 0) continue;
-    c->SetActive(true);
-    c->localPosition = {0, 0, 0};
-    c->localScale = {1, 1, 1};
+    if (!chosen || c->childCount() > chosen->childCount()) chosen = c;
   }
+  if (!chosen || chosen->childCount() == 0) return;
+  chosen->SetActive(true);
+  chosen->localPosition = {0, 0, 0};
+  chosen->localScale = {1, 1, 1};
 }
 }  // namespace
 
