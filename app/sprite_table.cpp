@@ -22,7 +22,8 @@ std::string Lower(std::string s) {
 
 bool Mentions(const std::string& fieldName, std::initializer_list<const char*> words) {
   std::string l = Lower(fieldName);
-  return std::any_of(words.begin(), words.end(), [&](const char* w) { return l.find(w) != std::string::npos; });
+  return std::any_of(words.begin(), words.end(),
+                     [&](const char* w) { return l.find(w) != std::string::npos; });
 }
 
 // A text that names an asset: not a reference ("@path") and not empty.
@@ -53,7 +54,8 @@ void FromControllerFields(const Json& fields, Found& f) {
 
 void FromObject(const Json& o, Found& f) {
   if (!o.is_object()) return;
-  if (o.contains("sprite") && o["sprite"].is_object()) AddName(o["sprite"].value("picture", Json()), f.pictures);
+  if (o.contains("sprite") && o["sprite"].is_object())
+    AddName(o["sprite"].value("picture", Json()), f.pictures);
   if (o.contains("spriteMask") && o["spriteMask"].is_object())
     AddName(o["spriteMask"].value("picture", Json()), f.pictures);
   if (o.contains("image") && o["image"].is_object()) AddName(o["image"].value("picture", Json()), f.pictures);
@@ -90,7 +92,7 @@ void FromFile(const fs::path& file, Found& f) {
 Found Collect(const std::string& scenesDir) {
   Found f;
   std::error_code ec;
-  for (const fs::path dir : {fs::path(scenesDir), fs::path(scenesDir) / "prefabs"})
+  for (const fs::path& dir : {fs::path(scenesDir), fs::path(scenesDir) / "prefabs"})
     for (const auto& e : fs::directory_iterator(dir, ec))
       if (e.is_regular_file() && e.path().extension() == ".json") FromFile(e.path(), f);
   return f;

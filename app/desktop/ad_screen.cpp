@@ -58,13 +58,15 @@ void AdScreen::Draw(SDL_Renderer* r, ArtCache& art, int width, int height) const
   };
   float W = float(width), H = float(height);
   panel(art.White(), {0, 0, W, H}, {30, 20, 60, 235});
-  panel(art.Picture("ad_panel", W * 0.7f, H * 0.7f), {W * 0.15f, H * 0.15f, W * 0.7f, H * 0.7f}, {255, 255, 255, 255});
+  panel(art.Picture("ad_panel", W * 0.7f, H * 0.7f), {W * 0.15f, H * 0.15f, W * 0.7f, H * 0.7f},
+        {255, 255, 255, 255});
   text("Ad", int(H * 0.2f), {255, 255, 255, 255}, W / 2, H * 0.36f);
   bool rewarded = kind_ == platform::AdKind::Rewarded;
   text(rewarded ? "Rewarded video" : "Advertisement", int(H * 0.06f), {255, 240, 170, 255}, W / 2, H * 0.55f);
   if (rewarded) {
     double left = std::max(0.0, kRewardedSeconds - elapsed_);
-    std::string line = left > 0 ? "Reward in " + std::to_string(int(std::ceil(left))) + " s" : "Reward earned! Close to collect";
+    std::string line = left > 0 ? "Reward in " + std::to_string(int(std::ceil(left))) + " s"
+                                : "Reward earned! Close to collect";
     text(line, int(H * 0.05f), {255, 255, 255, 255}, W / 2, H * 0.66f);
     float p = float(std::min(1.0, elapsed_ / kRewardedSeconds));
     panel(art.White(), {W * 0.25f, H * 0.74f, W * 0.5f, H * 0.03f}, {60, 40, 110, 255});

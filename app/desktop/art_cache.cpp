@@ -17,7 +17,9 @@ int Pow2AtLeast(float v) {
   return p;
 }
 
-float Luminance(SDL_Color c) { return (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f; }
+float Luminance(SDL_Color c) {
+  return (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f;
+}
 
 // Straight-alpha "over" of an RGBA32 surface onto pixels at (ox, oy).
 void Composite(Pixels& px, SDL_Surface* s, int ox, int oy) {
@@ -54,7 +56,8 @@ ArtCache::ArtCache(SDL_Renderer* renderer, const std::string& spritesJson, const
       TTF_CloseFont(f);
       fontFile_ = fontFile;
     } else {
-      problems_.push_back("font " + fontFile + " cannot be opened: " + TTF_GetError() + " (labels are left out)");
+      problems_.push_back("font " + fontFile + " cannot be opened: " + TTF_GetError() +
+                          " (labels are left out)");
     }
   }
 }
@@ -80,14 +83,16 @@ TTF_Font* ArtCache::Font(int pixelSize, int outline) {
 }
 
 SDL_Texture* ArtCache::Upload(const Pixels& px) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
 }
 
-SDL_Surface* ArtCache::RenderText(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth, bool rim) {
+SDL_Surface* ArtCache::RenderText(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth,
+                                  bool rim) {
   TTF_Font* font = Font(pixelSize, 0);
   if (!font || text.empty()) return nullptr;
   auto render = [&](TTF_Font* f, SDL_Color c) {
@@ -128,11 +133,12 @@ void ArtCache::DrawLabel(Pixels& px, const PictureArt& art) {
     size = smaller;
   }
   if (!s) return;
-  Composite(px, s, static_cast<int>(box[0] + (box[2] - s->w) / 2), static_cast<int>(box[1] + art.labelY * box[3] - s->h / 2.0f));
+  Composite(px, s, static_cast<int>(box[0] + (box[2] - s->w) / 2),
+            static_cast<int>(box[1] + art.labelY * box[3] - s->h / 2.0f));
   SDL_FreeSurface(s);
 }
 
-SDL_Texture* ArtCache::Picture(const std::string& name, float width, float height) {
+SDL_Texture* ArtCache::Picture(const std::string& name, float width, float height, bool withLabel) {
   width = std::max(1.0f, std::abs(width));
   height = std::max(1.0f, std::abs(height));
   // Size classes: the long side a power of two (64..512), the short side in sixteenths of it,
@@ -142,7 +148,7 @@ SDL_Texture* ArtCache::Picture(const std::string& name, float width, float heigh
   float ratio = std::min(width, height) / std::max(width, height);
   int shortSide = std::max(step, static_cast<int>(std::lround(ratio * 16)) * step);
   int w = width >= height ? longSide : shortSide, h = width >= height ? shortSide : longSide;
-  auto key = std::make_tuple(name, w, h);
+  auto key = std::make_tuple(name, w, h, withLabel);
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
   if (pictureBytes_ > kPictureBudget) {
     for (auto& [k, t] : pictures_) SDL_DestroyTexture(t);
@@ -152,15 +158,17 @@ SDL_Texture* ArtCache::Picture(const std::string& name, float width, float heigh
   auto entry = table_.find(name);
   PictureArt art = entry != table_.end() ? entry->second : UnknownArt(name);
   Pixels px = Rasterise(art, w, h);
-  DrawLabel(px, art);
+  if (withLabel) DrawLabel(px, art);
   SDL_Texture* t = Upload(px);
   pictures_[key] = t;
   pictureBytes_ += px.rgba.size();
   return t;
 }
 
-TextTexture ArtCache::Text(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth, int maxHeight) {
-  uint32_t rgba = (uint32_t(colour.r) << 24) | (uint32_t(colour.g) << 16) | (uint32_t(colour.b) << 8) | colour.a;
+TextTexture ArtCache::Text(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth,
+                           int maxHeight) {
+  uint32_t rgba =
+      (uint32_t(colour.r) << 24) | (uint32_t(colour.g) << 16) | (uint32_t(colour.b) << 8) | colour.a;
   auto key = std::make_tuple(text, pixelSize, rgba, wrapWidth, maxHeight);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
   if (texts_.size() > kTextBudget) {

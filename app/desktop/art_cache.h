@@ -27,8 +27,9 @@ class ArtCache {
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;
 
-  /// The picture rasterised for drawing at about `width` x `height` pixels.
-  SDL_Texture* Picture(const std::string& name, float width, float height);
+  /// The picture rasterised for drawing at about `width` x `height` pixels; without its own
+  /// label when `withLabel` is false (the scene puts a text on it).
+  SDL_Texture* Picture(const std::string& name, float width, float height, bool withLabel = true);
   /// A text drawn at `pixelSize`, wrapped at `wrapWidth` pixels (0: one line) and shrunk until it
   /// fits `maxHeight` (0: any height). Light texts get a dark rim so they read on any background.
   TextTexture Text(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth, int maxHeight);
@@ -52,7 +53,7 @@ class ArtCache {
   std::map<std::string, PictureArt> table_;
   std::string fontFile_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
+  std::map<std::tuple<std::string, int, int, bool>, SDL_Texture*> pictures_;
   size_t pictureBytes_ = 0;
   std::map<std::tuple<std::string, int, uint32_t, int, int>, TextTexture> texts_;
   SDL_Texture* sparkle_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -63,16 +64,22 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       return std::nullopt;
     }
     char* end = nullptr;
-    if (a == "--data") o.data = v;
-    else if (a == "--scene") o.scene = v;
-    else if (a == "--scenes") o.scenes = v;
-    else if (a == "--screenshot") o.screenshot = v;
+    if (a == "--data")
+      o.data = v;
+    else if (a == "--scene")
+      o.scene = v;
+    else if (a == "--scenes")
+      o.scenes = v;
+    else if (a == "--screenshot")
+      o.screenshot = v;
     else if (a == "--after") {
       o.after = std::strtod(v, &end);
-      if (*end || !(o.after >= 0)) return std::fprintf(stderr, "diner: --after needs seconds\n"), std::nullopt;
+      if (*end || !(o.after >= 0))
+        return std::fprintf(stderr, "diner: --after needs seconds\n"), std::nullopt;
     } else if (a == "--bench-frames") {
       o.benchFrames = static_cast<int>(std::strtol(v, &end, 10));
-      if (*end || o.benchFrames <= 0) return std::fprintf(stderr, "diner: --bench-frames needs a count\n"), std::nullopt;
+      if (*end || o.benchFrames <= 0)
+        return std::fprintf(stderr, "diner: --bench-frames needs a count\n"), std::nullopt;
     } else if (a == "--seed") {
       o.seed = std::strtoull(v, &end, 10);
       if (*end) return std::fprintf(stderr, "diner: --seed needs a number\n"), std::nullopt;
@@ -122,7 +129,8 @@ struct Window {
     img.rgba.assign(size_t(kWidth) * kHeight * 4, 0);
     SDL_Texture* was = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, screen);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), kWidth * 4) != 0) img.rgba.clear();
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), kWidth * 4) != 0)
+      img.rgba.clear();
     SDL_SetRenderTarget(renderer, was);
     return img;
   }
@@ -156,6 +164,8 @@ class Player {
 
   int Run() {
     std::string assets = app::DefaultAssetsFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(o_.data, ec);
     auto services = platform::DesktopServices::Create(o_.data);
     platform::DesktopServices* desk = services.get();
     desk->SetAdPresenter([this](platform::AdKind kind, std::function<void(bool)> finished) {
@@ -193,7 +203,8 @@ class Player {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+          return false;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) Pointer(e.button.x, e.button.y, 0);
           break;
@@ -206,17 +217,22 @@ class Player {
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
           if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-            if (ads_.active()) ads_.Close();
-            else rt.BackKey();
+            if (ads_.active())
+              ads_.Close();
+            else
+              rt.BackKey();
           }
           if (e.key.keysym.sym == SDLK_F12) pendingF12_ = true;
           break;
-        default: break;
+        default:
+          break;
       }
     }
     // While an ad covers the screen the game waits, as the app does behind a phone's ad.
-    if (ads_.active()) ads_.Update(dt);
-    else rt.Step(dt, dt);
+    if (ads_.active())
+      ads_.Update(dt);
+    else
+      rt.Step(dt, dt);
     Draw();
     if (pendingF12_) {
       pendingF12_ = false;
@@ -317,20 +333,23 @@ class Player {
     double p99 = sorted[std::min(sorted.size() - 1, size_t(std::ceil(sorted.size() * 0.99)) - 1)];
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w_.renderer, &info);
-    std::printf("bench: %zu frames of \"%s\" at %dx%d (%s renderer, up to %d objects drawn): mean %.2f ms, p99 %.2f ms "
-                "(%.0f fps at the mean), VmRSS %.1f MB\n",
-                ms.size(), game_.runtime->sceneName().c_str(), kWidth, kHeight, info.name ? info.name : "?", drawnMax,
-                mean, p99, 1000.0 / mean, ResidentKilobytes() / 1024.0);
+    std::printf(
+        "bench: %zu frames of \"%s\" at %dx%d (%s renderer, up to %d objects drawn): mean %.2f ms, p99 %.2f "
+        "ms "
+        "(%.0f fps at the mean), VmRSS %.1f MB\n",
+        ms.size(), game_.runtime->sceneName().c_str(), kWidth, kHeight, info.name ? info.name : "?", drawnMax,
+        mean, p99, 1000.0 / mean, ResidentKilobytes() / 1024.0);
     return 0;
   }
 
   Window& w_;
   const Options& o_;
-  app::Game game_;
+  // Declared before the game so they outlive it: the runtime stops its voices as it goes.
   std::unique_ptr<desktop::ArtCache> art_;
   std::unique_ptr<desktop::SdlAudio> audio_;
   std::unique_ptr<desktop::SceneDrawer> drawer_;
   desktop::AdScreen ads_;
+  app::Game game_;
   bool pointerDown_ = false, pendingF12_ = false;
 };
 
@@ -339,21 +358,31 @@ class Player {
 int RunDesktop(int argc, char** argv) {
   std::optional<Options> o = ParseArgs(argc, argv);
   if (!o) return Usage(), 2;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr,
-                 "diner: no display to open a window on (%s); run it on a virtual one with `xvfb-run build/diner`, "
-                 "or play headless with `build/diner drive`\n",
-                 SDL_GetError());
+  // SDL falls back to an invisible off-screen driver when there is no display; a child would see
+  // nothing, so say where to go instead (SDL_VIDEODRIVER still picks a driver on purpose).
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  bool chosen = driver && *driver;
+  bool display = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
+                 (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
+  if ((!display && !chosen) || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
+      (!chosen && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0)) {
+    std::fprintf(
+        stderr,
+        "diner: no display to open a window on%s%s; run it on a virtual one with `xvfb-run build/diner`, "
+        "or play headless with `build/diner drive`\n",
+        display ? ": " : "", display ? SDL_GetError() : "");
+    SDL_Quit();
     return 1;
   }
   int rc = 1;
   {
     Window w;
     if (!OpenWindow(w, o->benchFrames == 0)) {
-      std::fprintf(stderr,
-                   "diner: cannot open a window (%s); run it on a virtual display with `xvfb-run build/diner`, "
-                   "or play headless with `build/diner drive`\n",
-                   SDL_GetError());
+      std::fprintf(
+          stderr,
+          "diner: cannot open a window (%s); run it on a virtual display with `xvfb-run build/diner`, "
+          "or play headless with `build/diner drive`\n",
+          SDL_GetError());
     } else {
       Player player(w, *o);
       rc = player.Run();

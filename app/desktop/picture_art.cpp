@@ -11,15 +11,21 @@ namespace {
 
 using Json = nlohmann::json;
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
-Rgba Darker(Rgba c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Rgba Darker(Rgba c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 struct P {
   float x, y;
 };
 
-float Len(float x, float y) { return std::sqrt(x * x + y * y); }
+float Len(float x, float y) {
+  return std::sqrt(x * x + y * y);
+}
 
 float SegmentDistance(P p, P a, P b) {
   float bx = b.x - a.x, by = b.y - a.y, px = p.x - a.x, py = p.y - a.y;
@@ -34,7 +40,8 @@ float PolygonDistance(P p, const std::vector<P>& v) {
   bool inside = false;
   for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
     d = std::min(d, SegmentDistance(p, v[j], v[i]));
-    if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+    if ((v[i].y > p.y) != (v[j].y > p.y) &&
+        p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
       inside = !inside;
   }
   return inside ? -d : d;
@@ -68,15 +75,21 @@ struct Placed {
     float dx = x - cx, dy = y - cy;
     float lx = dx * cosR + dy * sinR, ly = -dx * sinR + dy * cosR;
     switch (part->kind) {
-      case ShapePart::Kind::Box: return BoxDistance(lx, ly, hw, hh, part->radius * std::min(hw, hh));
-      case ShapePart::Kind::Ellipse: return EllipseDistance(lx, ly, hw, hh);
-      case ShapePart::Kind::Dome: return std::max(EllipseDistance(lx, ly - hh, hw, 2 * hh), ly - hh);
-      case ShapePart::Kind::Ring: return std::abs(EllipseDistance(lx, ly, hw - thick / 2, hh - thick / 2)) - thick / 2;
+      case ShapePart::Kind::Box:
+        return BoxDistance(lx, ly, hw, hh, part->radius * std::min(hw, hh));
+      case ShapePart::Kind::Ellipse:
+        return EllipseDistance(lx, ly, hw, hh);
+      case ShapePart::Kind::Dome:
+        return std::max(EllipseDistance(lx, ly - hh, hw, 2 * hh), ly - hh);
+      case ShapePart::Kind::Ring:
+        return std::abs(EllipseDistance(lx, ly, hw - thick / 2, hh - thick / 2)) - thick / 2;
       case ShapePart::Kind::Polygon:
-      case ShapePart::Kind::Star: return PolygonDistance({lx, ly}, poly);
+      case ShapePart::Kind::Star:
+        return PolygonDistance({lx, ly}, poly);
       case ShapePart::Kind::Line: {
         float d = 1e9f;
-        for (size_t i = 1; i < poly.size(); ++i) d = std::min(d, SegmentDistance({lx, ly}, poly[i - 1], poly[i]));
+        for (size_t i = 1; i < poly.size(); ++i)
+          d = std::min(d, SegmentDistance({lx, ly}, poly[i - 1], poly[i]));
         if (poly.size() == 1) d = Len(lx - poly[0].x, ly - poly[0].y);
         return d - thick / 2;
       }
@@ -140,9 +153,11 @@ bool ReadPoints(const Json& j, std::vector<std::pair<float, float>>& out) {
 
 std::optional<ShapePart> ParsePart(const Json& e, std::string& err) {
   static const std::map<std::string, ShapePart::Kind> kinds = {
-      {"box", ShapePart::Kind::Box},         {"rbox", ShapePart::Kind::Box},       {"circle", ShapePart::Kind::Ellipse},
-      {"ellipse", ShapePart::Kind::Ellipse}, {"dome", ShapePart::Kind::Dome},      {"ring", ShapePart::Kind::Ring},
-      {"polygon", ShapePart::Kind::Polygon}, {"line", ShapePart::Kind::Line},      {"star", ShapePart::Kind::Star}};
+      {"box", ShapePart::Kind::Box},         {"rbox", ShapePart::Kind::Box},
+      {"circle", ShapePart::Kind::Ellipse},  {"ellipse", ShapePart::Kind::Ellipse},
+      {"dome", ShapePart::Kind::Dome},       {"ring", ShapePart::Kind::Ring},
+      {"polygon", ShapePart::Kind::Polygon}, {"line", ShapePart::Kind::Line},
+      {"star", ShapePart::Kind::Star}};
   ShapePart s;
   std::string shape = e.value("shape", std::string("box"));
   auto k = kinds.find(shape);
@@ -161,9 +176,12 @@ std::optional<ShapePart> ParsePart(const Json& e, std::string& err) {
   if (auto v = Number(e, "inner")) s.inner = *v;
   if (auto v = Number(e, "tips")) s.points = static_cast<int>(*v);
   if (auto v = Number(e, "rotate")) s.rotate = *v;
-  if (e.contains("points") && !ReadPoints(e["points"], s.path)) return err = "points must be [[x, y], ...]", std::nullopt;
-  if (e.contains("copies") && !ReadPoints(e["copies"], s.copies)) return err = "copies must be [[dx, dy], ...]", std::nullopt;
-  if ((s.kind == ShapePart::Kind::Polygon && s.path.size() < 3) || (s.kind == ShapePart::Kind::Line && s.path.empty()))
+  if (e.contains("points") && !ReadPoints(e["points"], s.path))
+    return err = "points must be [[x, y], ...]", std::nullopt;
+  if (e.contains("copies") && !ReadPoints(e["copies"], s.copies))
+    return err = "copies must be [[dx, dy], ...]", std::nullopt;
+  if ((s.kind == ShapePart::Kind::Polygon && s.path.size() < 3) ||
+      (s.kind == ShapePart::Kind::Line && s.path.empty()))
     return err = shape + " needs points", std::nullopt;
   auto colour = [&](const char* key, std::optional<Rgba>& out) {
     if (!e.contains(key)) return true;
@@ -173,7 +191,8 @@ std::optional<ShapePart> ParsePart(const Json& e, std::string& err) {
     return out.has_value();
   };
   std::optional<Rgba> fill = Rgba{1, 1, 1, 1};
-  if (!colour("color", fill) || !fill) return err = "color must be \"#rrggbb\" or \"#rrggbbaa\"", std::nullopt;
+  if (!colour("color", fill) || !fill)
+    return err = "color must be \"#rrggbb\" or \"#rrggbbaa\"", std::nullopt;
   s.fill = *fill;
   if (!colour("color2", s.fill2)) return err = "color2 must be a colour", std::nullopt;
   s.outline = Darker(s.fill, 0.62f);
@@ -192,7 +211,10 @@ std::optional<Rgba> ParseColour(const std::string& t) {
     int v = 0;
     for (size_t k = i; k < i + 2; ++k) {
       char c = t[k];
-      int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+      int d = (c >= '0' && c <= '9')   ? c - '0'
+              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                       : -1;
       if (d < 0) return -1;
       v = v * 16 + d;
     }
@@ -247,12 +269,24 @@ PictureArt UnknownArt(const std::string& name) {
   float c = v * s, x = c * (1 - std::abs(std::fmod(hue, 2.0f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
   }
   ShapePart box;
   box.kind = ShapePart::Kind::Box;
@@ -295,8 +329,10 @@ void ContentBox(const PictureArt& art, int width, int height, float box[4]) {
   float w = static_cast<float>(width), h = static_cast<float>(height);
   box[0] = 0, box[1] = 0, box[2] = w, box[3] = h;
   if (art.fit > 0) {
-    if (w / h > art.fit) box[2] = h * art.fit, box[0] = (w - box[2]) / 2;
-    else box[3] = w / art.fit, box[1] = (h - box[3]) / 2;
+    if (w / h > art.fit)
+      box[2] = h * art.fit, box[0] = (w - box[2]) / 2;
+    else
+      box[3] = w / art.fit, box[1] = (h - box[3]) / 2;
   }
 }
 

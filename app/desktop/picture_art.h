@@ -21,12 +21,12 @@ struct Rgba {
 struct ShapePart {
   enum class Kind { Box, Ellipse, Dome, Ring, Polygon, Line, Star };
   Kind kind = Kind::Box;
-  float x = 0, y = 0, w = 1, h = 1;  ///< the part's box
-  float radius = 0.3f;               ///< box: corner radius as a fraction of half the short side
-  float thickness = 0.15f;           ///< ring and line: fraction of the picture's short side
-  float inner = 0.45f;               ///< star: inner radius as a fraction of the outer one
-  int points = 5;                    ///< star: number of tips
-  float rotate = 0;                  ///< degrees, clockwise, about the part's centre
+  float x = 0, y = 0, w = 1, h = 1;             ///< the part's box
+  float radius = 0.3f;                          ///< box: corner radius as a fraction of half the short side
+  float thickness = 0.15f;                      ///< ring and line: fraction of the picture's short side
+  float inner = 0.45f;                          ///< star: inner radius as a fraction of the outer one
+  int points = 5;                               ///< star: number of tips
+  float rotate = 0;                             ///< degrees, clockwise, about the part's centre
   std::vector<std::pair<float, float>> path;    ///< polygon corners or line points (picture fractions)
   std::vector<std::pair<float, float>> copies;  ///< extra copies at these offsets (picture fractions)
   Rgba fill;

@@ -17,13 +17,25 @@ bool UnderCanvas(const GameObject* o) {
   return false;
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 // A deterministic 0..1 number per object and index (sparkle directions).
 float Hash01(uint32_t a, uint32_t b) {
   uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
   h ^= h >> 15, h *= 0x2C1B3C6Du, h ^= h >> 12;
   return (h & 0xFFFFFF) / float(0x1000000);
+}
+
+// True when the scene writes a text on this interface object (on it or a direct child), so the
+// picture's own label would clash with it.
+bool CarriesText(const GameObject* o) {
+  auto texted = [](const GameObject* g) { return g->label && g->label->enabled && !g->label->text.empty(); };
+  if (texted(o)) return true;
+  for (int i = 0; i < o->childCount(); ++i)
+    if (const GameObject* c = o->GetChild(i); c->activeSelf() && texted(c)) return true;
+  return false;
 }
 
 // Axis-aligned screen box of a rotated rectangle.
@@ -37,7 +49,8 @@ SDL_Rect BoundsOf(SDL_FPoint c, float w, float h, float degrees) {
 }  // namespace
 
 bool SceneDrawer::OnScreen(const engine::Runtime& rt, SDL_FPoint c, float radius) const {
-  return c.x + radius >= 0 && c.x - radius <= rt.screenWidth && c.y + radius >= 0 && c.y - radius <= rt.screenHeight;
+  return c.x + radius >= 0 && c.x - radius <= rt.screenWidth && c.y + radius >= 0 &&
+         c.y - radius <= rt.screenHeight;
 }
 
 void SceneDrawer::Draw(const engine::Runtime& rt) {
@@ -47,8 +60,9 @@ void SceneDrawer::Draw(const engine::Runtime& rt) {
   rt.ForEach([&](GameObject* o) {
     if (o->canvas && o->activeInHierarchy()) canvases.push_back(o);
   });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const GameObject* a, const GameObject* b) { return a->canvas->sortOrder < b->canvas->sortOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
+    return a->canvas->sortOrder < b->canvas->sortOrder;
+  });
   for (const GameObject* c : canvases) DrawCanvas(rt, c);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -65,8 +79,8 @@ void SceneDrawer::DrawWorld(const engine::Runtime& rt) {
   float unit = rt.screenHeight / (2 * rt.orthographicSize());
   rt.ForEach([&](GameObject* o) {
     bool drawable = (o->sprite && o->sprite->enabled && !o->sprite->picture.empty()) ||
-                    (o->label && o->label->enabled && !o->label->text.empty()) || (o->particles && o->particles->playing) ||
-                    (o->spriteMask && o->spriteMask->enabled);
+                    (o->label && o->label->enabled && !o->label->text.empty()) ||
+                    (o->particles && o->particles->playing) || (o->spriteMask && o->spriteMask->enabled);
     if (!drawable || o->IsUI() || !o->activeInHierarchy() || UnderCanvas(o)) return;
     if (o->spriteMask && o->spriteMask->enabled) {
       engine::Vec2 p = rt.WorldToScreen(o->position());
@@ -76,7 +90,8 @@ void SceneDrawer::DrawWorld(const engine::Runtime& rt) {
     }
     items.push_back({o->sprite ? o->sprite->order : 0, o});
   });
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
   for (const Item& it : items) {
     const GameObject* o = it.o;
     if (o->sprite && o->sprite->enabled && !o->sprite->picture.empty()) DrawSprite(rt, o, masks);
@@ -91,7 +106,8 @@ void SceneDrawer::DrawWorld(const engine::Runtime& rt) {
   }
 }
 
-void SceneDrawer::DrawSprite(const engine::Runtime& rt, const GameObject* o, const std::vector<SDL_Rect>& masks) {
+void SceneDrawer::DrawSprite(const engine::Runtime& rt, const GameObject* o,
+                             const std::vector<SDL_Rect>& masks) {
   const engine::Sprite& sp = *o->sprite;
   if (sp.color.a <= 0.004f) return;
   if (sp.mask == engine::MaskInteraction::VisibleInsideMask && masks.empty()) return;
@@ -117,7 +133,9 @@ void SceneDrawer::DrawSprite(const engine::Runtime& rt, const GameObject* o, con
   if (sp.flipY != (s.y < 0)) flip |= SDL_FLIP_VERTICAL;
   SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
   double angle = -o->rotation().z;
-  auto draw = [&] { SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip)); };
+  auto draw = [&] {
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  };
   if (sp.mask == engine::MaskInteraction::VisibleInsideMask) {
     for (const SDL_Rect& m : masks) {
       SDL_RenderSetClipRect(renderer_, &m);
@@ -207,15 +225,19 @@ void SceneDrawer::DrawUIObject(const engine::Runtime& rt, const GameObject* o) {
     float shade = 1, grey = 0, alpha = 1, press = 1;
     if (const engine::Button* b = o->button.get()) {
       if (!b->interactable) {
-        if (!b->disabledPicture.empty()) picture = b->disabledPicture;
-        else grey = 0.75f, alpha = 0.75f;
+        if (!b->disabledPicture.empty())
+          picture = b->disabledPicture;
+        else
+          grey = 0.75f, alpha = 0.75f;
       } else if (b->pressed) {
-        if (!b->pressedPicture.empty()) picture = b->pressedPicture;
-        else shade = 0.78f;
+        if (!b->pressedPicture.empty())
+          picture = b->pressedPicture;
+        else
+          shade = 0.78f;
         press = 0.95f;
       }
     }
-    SDL_Texture* t = picture.empty() ? art_.White() : art_.Picture(picture, w, h);
+    SDL_Texture* t = picture.empty() ? art_.White() : art_.Picture(picture, w, h, !CarriesText(o));
     if (t) {
       engine::Color col = im.color;
       if (grey > 0) {

@@ -27,7 +27,8 @@ std::shared_ptr<const std::vector<float>> SdlAudio::Samples(const std::string& c
   auto it = cache_.find(clip);
   if (it != cache_.end()) return it->second;
   auto t = table_.find(clip);
-  auto samples = std::make_shared<const std::vector<float>>(Synthesise(t != table_.end() ? t->second : UnknownClip()));
+  auto samples =
+      std::make_shared<const std::vector<float>>(Synthesise(t != table_.end() ? t->second : UnknownClip()));
   cache_[clip] = samples;
   return samples;
 }
@@ -37,7 +38,8 @@ float SdlAudio::ClipLength(const std::string& clip) const {
   return t != table_.end() ? t->second.Length() : UnknownClip().Length();
 }
 
-void SdlAudio::Play(const engine::AudioSource&, const std::string& clip, float volume, bool loop, uint64_t voice) {
+void SdlAudio::Play(const engine::AudioSource&, const std::string& clip, float volume, bool loop,
+                    uint64_t voice) {
   if (device_ == 0) return;
   Voice v{Samples(clip), 0, volume, loop};  // synthesised outside the lock
   SDL_LockAudioDevice(device_);
@@ -64,7 +66,8 @@ void SdlAudio::SetMasterVolume(float volume) {
 }
 
 void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
-  static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+  static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                    bytes / static_cast<int>(sizeof(float)));
 }
 
 void SdlAudio::Mix(float* out, int frames) {

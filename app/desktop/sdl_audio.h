@@ -22,7 +22,8 @@ class SdlAudio : public engine::AudioOut {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  void Play(const engine::AudioSource& src, const std::string& clip, float volume, bool loop, uint64_t voice) override;
+  void Play(const engine::AudioSource& src, const std::string& clip, float volume, bool loop,
+            uint64_t voice) override;
   void Stop(uint64_t voice) override;
   void SetMasterVolume(float volume) override;
 

@@ -46,7 +46,8 @@ bool ReadNote(const Json& e, Note& n, std::string& err) {
     n.freqTo = *f;
   }
   return num("at", n.at) && num("dur", n.duration) && num("freq", n.freq) && num("to", n.freqTo) &&
-         num("vol", n.volume) && num("attack", n.attack) && num("release", n.release) && num("vibrato", n.vibrato);
+         num("vol", n.volume) && num("attack", n.attack) && num("release", n.release) &&
+         num("vibrato", n.vibrato);
 }
 
 }  // namespace
@@ -64,8 +65,10 @@ std::optional<float> NoteFrequency(const std::string& name) {
   if (letter < 'A' || letter > 'G') return std::nullopt;
   int semi = semis[letter - 'A'];
   size_t i = 1;
-  if (name[i] == '#') ++semi, ++i;
-  else if (name[i] == 'b') --semi, ++i;
+  if (name[i] == '#')
+    ++semi, ++i;
+  else if (name[i] == 'b')
+    --semi, ++i;
   if (i >= name.size() || !std::isdigit(static_cast<unsigned char>(name[i])) || i + 1 != name.size())
     return std::nullopt;
   int octave = name[i] - '0';
@@ -171,7 +174,7 @@ std::vector<float> Synthesise(const ClipSound& clip) {
     float held = 0, low = 0;
     for (size_t i = 0; i < count && start + i < total; ++i) {
       float t = static_cast<float>(i) / kSampleRate;
-      float env = t < n.attack ? t / std::max(n.attack, 1e-4f)
+      float env = t < n.attack     ? t / std::max(n.attack, 1e-4f)
                   : t < n.duration ? 1.0f
                                    : std::max(0.0f, 1.0f - (t - n.duration) / std::max(n.release, 1e-4f));
       float k = n.duration > 0 ? std::min(1.0f, t / n.duration) : 1.0f;
@@ -181,10 +184,18 @@ std::vector<float> Synthesise(const ClipSound& clip) {
       phase -= std::floor(phase);
       float p = static_cast<float>(phase), v = 0;
       switch (n.wave) {
-        case Note::Wave::Sine: v = std::sin(2 * kPi * p); break;
-        case Note::Wave::Square: v = p < 0.5f ? 0.6f : -0.6f; break;
-        case Note::Wave::Triangle: v = 4 * std::abs(p - 0.5f) - 1; break;
-        case Note::Wave::Saw: v = 0.7f * (2 * p - 1); break;
+        case Note::Wave::Sine:
+          v = std::sin(2 * kPi * p);
+          break;
+        case Note::Wave::Square:
+          v = p < 0.5f ? 0.6f : -0.6f;
+          break;
+        case Note::Wave::Triangle:
+          v = 4 * std::abs(p - 0.5f) - 1;
+          break;
+        case Note::Wave::Saw:
+          v = 0.7f * (2 * p - 1);
+          break;
         case Note::Wave::Noise: {
           // Noise re-sampled at the note's frequency and softened: higher freq, brighter hiss.
           if (phase < f / kSampleRate || i == 0) {

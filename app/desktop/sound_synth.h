@@ -15,12 +15,12 @@ namespace desktop {
 struct Note {
   enum class Wave { Sine, Square, Triangle, Saw, Noise };
   Wave wave = Wave::Sine;
-  float at = 0;        ///< start, seconds from the clip's start
-  float duration = 0.1f;  ///< seconds, before the release
-  float freq = 440, freqTo = 0;  ///< Hz; freqTo > 0 slides to it over the note
-  float volume = 0.5f;  ///< 0..1
+  float at = 0;                            ///< start, seconds from the clip's start
+  float duration = 0.1f;                   ///< seconds, before the release
+  float freq = 440, freqTo = 0;            ///< Hz; freqTo > 0 slides to it over the note
+  float volume = 0.5f;                     ///< 0..1
   float attack = 0.005f, release = 0.04f;  ///< seconds
-  float vibrato = 0;  ///< Hz of a gentle pitch wobble (0: none)
+  float vibrato = 0;                       ///< Hz of a gentle pitch wobble (0: none)
 };
 
 struct ClipSound {

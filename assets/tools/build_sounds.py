@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""Builds assets/sounds.json, the desktop player's sound table.
+
+Every clip name the scenes use (audio sources' clips and controller fields named like clips)
+gets a synthesised sound picked by the words in its name: a tap is a short blip, a coin a bright
+two-note ding, a win a little fanfare, music a looping tune, a voice-over line a cheerful chirp.
+
+    python3 assets/tools/build_sounds.py [--report]
+
+Keys of an entry are documented in app/desktop/sound_synth.h.
+"""
+import glob
+import hashlib
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CLIP_FIELD = re.compile(r"clip|sound|music|voice|sfx", re.I)
+
+
+def names_in(obj, out):
+    def add(v):
+        if isinstance(v, str) and v and not v.startswith("@"):
+            out.add(v)
+
+    if not isinstance(obj, dict):
+        return
+    a = obj.get("audio")
+    if isinstance(a, dict):
+        add(a.get("clip"))
+    for ctl in obj.get("controllers", []) or []:
+        if isinstance(ctl, dict) and isinstance(ctl.get("fields"), dict):
+            for k, v in ctl["fields"].items():
+                if CLIP_FIELD.search(k):
+                    for e in (v if isinstance(v, list) else [v]):
+                        add(e)
+    for c in obj.get("children", []) or []:
+        names_in(c, out)
+
+
+def scene_clips():
+    out = set()
+    for f in glob.glob(os.path.join(ROOT, "scenes", "*.json")) + glob.glob(os.path.join(ROOT, "scenes", "prefabs", "*.json")):
+        try:
+            doc = json.load(open(f, encoding="utf-8"))
+        except (OSError, ValueError):
+            continue
+        for o in (doc.get("objects", []) if isinstance(doc, dict) and "objects" in doc else [doc]):
+            names_in(o, out)
+    return out
+
+
+def words(n):
+    return [w for w in re.split(r"[^a-z0-9]+", n.lower()) if w]
+
+
+def seed(n):
+    return int(hashlib.md5(n.encode()).hexdigest()[:6], 16)
+
+
+SCALE = ["C", "D", "E", "G", "A"]  # pentatonic: any order sounds friendly
+
+
+def blip(n):
+    return {"notes": [{"wave": "sine", "freq": 880, "to": 1175, "dur": 0.04, "vol": 0.35, "release": 0.05}]}
+
+
+def coin(n):
+    return {"notes": [{"wave": "square", "note": "B5", "dur": 0.07, "vol": 0.22, "release": 0.02},
+                      {"wave": "square", "note": "E6", "dur": 0.18, "vol": 0.22, "release": 0.2}]}
+
+
+def star(n):
+    return {"wave": "triangle", "vol": 0.4, "melody": "C6 E6 G6 C7", "beat": 0.07, "release": 0.15}
+
+
+def win(n):
+    return {"wave": "square", "vol": 0.2, "melody": "C5 E5 G5 C6:2 G5 C6:4", "beat": 0.1, "release": 0.08,
+            "notes": [{"wave": "triangle", "at": 0, "note": "C4", "dur": 0.6, "vol": 0.3, "release": 0.3}]}
+
+
+def wrong(n):
+    return {"notes": [{"wave": "saw", "freq": 330, "to": 220, "dur": 0.18, "vol": 0.25, "release": 0.05},
+                      {"wave": "saw", "freq": 220, "to": 150, "dur": 0.25, "vol": 0.25, "release": 0.1}]}
+
+
+def pop(n):
+    return {"notes": [{"wave": "sine", "freq": 300, "to": 900, "dur": 0.07, "vol": 0.45, "release": 0.04}]}
+
+
+def drop(n):
+    return {"notes": [{"wave": "sine", "freq": 700, "to": 200, "dur": 0.12, "vol": 0.45, "release": 0.05}]}
+
+
+def whoosh(n):
+    return {"notes": [{"wave": "noise", "freq": 3000, "to": 9000, "dur": 0.25, "vol": 0.25, "attack": 0.08, "release": 0.15}]}
+
+
+def pour(n):
+    return {"notes": [{"wave": "noise", "freq": 2500, "to": 1800, "dur": 0.9, "vol": 0.22, "attack": 0.1, "release": 0.3},
+                      {"wave": "sine", "freq": 500, "to": 420, "dur": 0.9, "vol": 0.08, "vibrato": 9, "release": 0.3}]}
+
+
+def sizzle(n):
+    return {"notes": [{"wave": "noise", "freq": 12000, "dur": 1.8, "vol": 0.18, "attack": 0.2, "release": 0.4}]}
+
+
+def chop(n):
+    return {"notes": [{"wave": "noise", "freq": 6000, "dur": 0.03, "vol": 0.4, "release": 0.05},
+                      {"wave": "sine", "freq": 180, "to": 90, "at": 0, "dur": 0.05, "vol": 0.4, "release": 0.05}]}
+
+
+def crunch(n):
+    return {"notes": [{"wave": "noise", "freq": 5000, "at": t, "dur": 0.04, "vol": 0.35, "release": 0.04}
+                      for t in (0, 0.09, 0.16, 0.26)]}
+
+
+def grind(n):
+    return {"notes": [{"wave": "saw", "freq": 90, "dur": 1.2, "vol": 0.18, "vibrato": 14, "attack": 0.1, "release": 0.2},
+                      {"wave": "noise", "freq": 1500, "at": 0, "dur": 1.2, "vol": 0.1, "attack": 0.1, "release": 0.2}]}
+
+
+def bell(n):
+    return {"notes": [{"wave": "sine", "note": "A6", "dur": 0.05, "vol": 0.35, "release": 0.6},
+                      {"wave": "sine", "note": "E7", "at": 0, "dur": 0.05, "vol": 0.12, "release": 0.4}]}
+
+
+def kaching(n):
+    return {"notes": [{"wave": "noise", "freq": 9000, "dur": 0.05, "vol": 0.25, "release": 0.05},
+                      {"wave": "sine", "note": "E6", "dur": 0.05, "vol": 0.3, "release": 0.3},
+                      {"wave": "sine", "note": "A6", "dur": 0.05, "vol": 0.3, "release": 0.5}]}
+
+
+def tick(n):
+    return {"notes": [{"wave": "square", "freq": 1800, "dur": 0.01, "vol": 0.2, "release": 0.02}]}
+
+
+def beep_up(n):
+    return {"wave": "triangle", "vol": 0.35, "melody": "G5 C6", "beat": 0.08, "release": 0.08}
+
+
+def eat(n):
+    return {"notes": [{"wave": "noise", "freq": 4000, "at": 0, "dur": 0.06, "vol": 0.35, "release": 0.05},
+                      {"wave": "sine", "freq": 250, "to": 350, "at": 0.12, "dur": 0.08, "vol": 0.3, "release": 0.05},
+                      {"wave": "noise", "freq": 4000, "at": 0.25, "dur": 0.06, "vol": 0.3, "release": 0.05}]}
+
+
+def voice(n):
+    # A voice-over placeholder: a short, sing-song chirp, different for each line.
+    s = seed(n)
+    notes = " ".join(SCALE[(s >> (3 * i)) % 5] + ("5" if (s >> i) & 1 else "6") for i in range(5))
+    return {"wave": "triangle", "vol": 0.3, "melody": notes, "beat": 0.11, "vibrato": 6, "release": 0.05}
+
+
+def music(n):
+    s = seed(n)
+    bars = []
+    for b in range(8):
+        bars += [SCALE[(s + b * 7 + k * 3) % 5] + ("5" if (s >> (b + k)) & 1 else "4") for k in range(4)]
+    bass_roots = ["C3", "A2", "F2", "G2"]
+    bass = [{"wave": "triangle", "note": bass_roots[(b // 2) % 4], "at": b * 0.8, "dur": 0.7, "vol": 0.22, "release": 0.08}
+            for b in range(8)]
+    return {"wave": "square", "vol": 0.09, "melody": " ".join(bars), "beat": 0.2, "release": 0.04, "notes": bass}
+
+
+def soft(n):
+    return {"notes": [{"wave": "sine", "freq": 520 + seed(n) % 400, "dur": 0.06, "vol": 0.3, "release": 0.08}]}
+
+
+RULES = [
+    (("music", "bgm", "theme", "bg", "background", "loop", "song", "tune"), music),
+    (("vo", "voice", "say", "speech", "talk", "dialog", "vox"), voice),
+    (("coin", "coins", "money", "cash"), coin),
+    (("kaching", "register", "buy", "purchase", "pay"), kaching),
+    (("star", "stars", "sparkle", "magic", "twinkle"), star),
+    (("win", "complete", "completed", "yay", "celebrate", "celebration", "success", "victory", "level", "finish", "done",
+      "clap", "cheer", "applause", "great", "good", "excellent", "reward"), win),
+    (("wrong", "error", "fail", "no", "buzz", "bad", "incorrect"), wrong),
+    (("pop", "bubble", "appear", "show"), pop),
+    (("drop", "plop", "place", "put", "land", "fall"), drop),
+    (("whoosh", "swipe", "swoosh", "slide", "move", "transition"), whoosh),
+    (("pour", "sauce", "souce", "squeeze", "liquid", "water", "oil", "spread", "splash"), pour),
+    (("fry", "fries", "sizzle", "grill", "frying", "cook", "cooking", "boil", "bake", "oven"), sizzle),
+    (("chop", "cut", "knife", "slice", "slicing", "cutting"), chop),
+    (("crunch", "bite", "chew", "crispy"), crunch),
+    (("eat", "eating", "yum", "yummy", "munch"), eat),
+    (("grind", "grinder", "mixer", "mix", "mixing", "machine", "blender", "whisk", "beat"), grind),
+    (("bell", "ding", "ring", "order", "customer", "door"), bell),
+    (("tick", "timer", "clock", "countdown"), tick),
+    (("unlock", "open", "levelup", "up"), beep_up),
+    (("click", "tap", "button", "btn", "touch", "press", "select", "ui"), blip),
+]
+
+
+def template_for(n):
+    ws = words(n)
+    for keys, fn in RULES:
+        if any(k in ws for k in keys):
+            return fn
+    low = n.lower()
+    for keys, fn in RULES:
+        if any(len(k) > 3 and k in low for k in keys):
+            return fn
+    return soft
+
+
+def main():
+    names = scene_clips()
+    extra = os.path.join(ROOT, "assets", "tools", "extra_clips.txt")
+    if os.path.exists(extra):
+        names |= {l.strip() for l in open(extra) if l.strip() and not l.startswith("#")}
+    table = {"_about": "Sounds of the desktop player, built by assets/tools/build_sounds.py; see app/desktop/sound_synth.h."}
+    plain = []
+    for n in sorted(names):
+        fn = template_for(n)
+        table[n] = fn(n)
+        if fn is soft:
+            plain.append(n)
+    out = os.path.join(ROOT, "assets", "sounds.json")
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(table, f, indent=1)
+        f.write("\n")
+    print("%d clips written to %s" % (len(names), out))
+    if "--report" in sys.argv and plain:
+        print("soft tones (no template matched): " + ", ".join(plain))
+
+
+if __name__ == "__main__":
+    main()

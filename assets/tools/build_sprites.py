@@ -1,0 +1,981 @@
+#!/usr/bin/env python3
+"""Builds assets/sprites.json, the desktop player's picture table.
+
+Every picture name the scenes and prefabs use gets a drawing: the food, customers and interface
+pieces are drawn from templates below (a bun is a golden dome with seeds, a coin a gold disc with
+a star); the template is picked by the words in the name. Names that match no template get a
+glossy labelled tile. Run it again whenever scenes add pictures:
+
+    python3 assets/tools/build_sprites.py            # writes assets/sprites.json
+    python3 assets/tools/build_sprites.py --report   # also lists the names that got a plain tile
+
+Shapes are described in fractions of the picture box (x right, y down); see
+app/desktop/picture_art.h for every key.
+"""
+import colorsys
+import glob
+import hashlib
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# ------------------------------------------------------------------ collecting names
+
+PICTURE_FIELD = re.compile(r"sprite|picture|icon|frame", re.I)
+
+
+def names_in(obj, out):
+    def add(v):
+        if isinstance(v, str) and v and not v.startswith("@"):
+            out.add(v)
+
+    def add_all(v):
+        if isinstance(v, list):
+            for e in v:
+                add(e)
+        else:
+            add(v)
+
+    if not isinstance(obj, dict):
+        return
+    for comp, keys in (("sprite", ["picture"]), ("spriteMask", ["picture"]), ("image", ["picture"]),
+                       ("button", ["pressedPicture", "disabledPicture"]), ("touchButton", ["normal", "pressed"])):
+        c = obj.get(comp)
+        if isinstance(c, dict):
+            for k in keys:
+                add(c.get(k))
+    anim = obj.get("animation")
+    if isinstance(anim, dict):
+        for clip in anim.get("clips", []) or []:
+            if isinstance(clip, dict):
+                add_all(clip.get("frames", []))
+    for ctl in obj.get("controllers", []) or []:
+        if isinstance(ctl, dict) and isinstance(ctl.get("fields"), dict):
+            for k, v in ctl["fields"].items():
+                if PICTURE_FIELD.search(k):
+                    add_all(v)
+    for child in obj.get("children", []) or []:
+        names_in(child, out)
+
+
+def scene_pictures():
+    out = set()
+    files = glob.glob(os.path.join(ROOT, "scenes", "*.json")) + glob.glob(os.path.join(ROOT, "scenes", "prefabs", "*.json"))
+    for f in files:
+        try:
+            doc = json.load(open(f, encoding="utf-8"))
+        except (OSError, ValueError):
+            continue
+        for o in (doc.get("objects", []) if isinstance(doc, dict) and "objects" in doc else [doc]):
+            names_in(o, out)
+    return out
+
+# ------------------------------------------------------------------ drawing helpers
+
+
+def part(shape, box=None, color="#ffffff", **kw):
+    p = {"shape": shape, "color": color}
+    if box is not None:
+        p["box"] = [round(v, 4) for v in box]
+    p.update(kw)
+    return p
+
+
+def shade(hexcol, k):
+    r, g, b = (int(hexcol[i:i + 2], 16) for i in (1, 3, 5))
+    f = (lambda v: min(255, int(v * k))) if k <= 1 else (lambda v: min(255, int(v + (255 - v) * (k - 1))))
+    return "#%02x%02x%02x" % (f(r), f(g), f(b)) + hexcol[7:]
+
+
+def gloss(box=(0.12, 0.08, 0.76, 0.3)):
+    return part("box", box, "#ffffff55", radius=1, outline="none")
+
+
+def hue_of(name, s=0.55, v=0.95):
+    h = int(hashlib.md5(name.encode()).hexdigest()[:4], 16) / 65535.0
+    r, g, b = colorsys.hsv_to_rgb(h, s, v)
+    return "#%02x%02x%02x" % (int(r * 255), int(g * 255), int(b * 255))
+
+
+def words(name):
+    return [w for w in re.split(r"[^a-z0-9]+", name.lower()) if w]
+
+
+def nice_label(name):
+    ws = [w for w in words(name) if w not in ("btn", "button", "img", "image", "icon", "ui", "spr", "sprite", "bg")]
+    ws = [w for w in ws if not w.isdigit()] or ws
+    return " ".join(ws).title()[:18] if ws else name
+
+
+COLOURS = {
+    "red": "#ef4b4b", "green": "#4cc25a", "yellow": "#ffd23f", "blue": "#3f8cf0", "orange": "#ff9a2e",
+    "pink": "#ff7eb6", "purple": "#9a6cf0", "white": "#f7f7f7", "black": "#3a3a3a", "brown": "#9a6236",
+    "grey": "#a0a0a8", "gray": "#a0a0a8", "gold": "#ffc933", "silver": "#c9d1d9",
+}
+
+
+def colour_word(name, fallback):
+    for w in words(name):
+        if w in COLOURS:
+            return COLOURS[w]
+    return fallback
+
+# ------------------------------------------------------------------ food
+
+
+def bun_top(n):
+    return {"parts": [
+        part("dome", [0, 0.08, 1, 0.88], "#f7b548", color2="#dc8a2c"),
+        part("ellipse", [0.2, 0.34, 0.07, 0.05], "#fff4d6", outline="none", rotate=20,
+             copies=[[0.14, -0.12], [0.29, 0.03], [0.44, -0.1], [0.55, 0.08], [0.22, 0.2], [0.4, 0.22]]),
+        part("ellipse", [0.14, 0.2, 0.32, 0.14], "#ffe0a055", outline="none", rotate=-15)]}
+
+
+def bun_bottom(n):
+    return {"parts": [
+        part("box", [0, 0.2, 1, 0.7], "#eea04a", color2="#c9762c", radius=0.7),
+        part("box", [0.03, 0.2, 0.94, 0.24], "#fbe0a8", radius=1, outline="none")]}
+
+
+def whole_bun(n):
+    return {"parts": [part("ellipse", [0, 0.1, 1, 0.8], "#f2b04e", color2="#d9862c"),
+                      part("line", None, "#c9762c", points=[[0.12, 0.5], [0.88, 0.5]], thickness=0.05, outline="none")]}
+
+
+def patty(n):
+    w = words(n)
+    if "raw" in w or "meat" in w and "cooked" not in w:
+        c1, c2 = "#ec8a8a", "#d46464"
+    elif "burnt" in w or "burned" in w:
+        c1, c2 = "#4a3020", "#2a1a10"
+    else:
+        c1, c2 = "#9a5a34", "#6e3c1f"
+    return {"parts": [
+        part("box", [0, 0.12, 1, 0.76], c1, color2=c2, radius=0.9),
+        part("line", None, shade(c2, 0.75), points=[[0.18, 0.3], [0.3, 0.7]], thickness=0.07, outline="none",
+             copies=[[0.2, 0], [0.4, 0], [0.6, 0]])]}
+
+
+def meat_blob(n):
+    return {"parts": [part("star", [0, 0, 1, 1], "#ee8f8f", color2="#d86a6a", tips=11, inner=0.86),
+                      part("ellipse", [0.3, 0.3, 0.08, 0.06], "#fbd0d0", outline="none",
+                           copies=[[0.25, 0.1], [0.1, 0.3], [0.35, 0.35], [-0.05, 0.2]])], "fit": 1.1}
+
+
+def cheese(n):
+    return {"parts": [
+        part("polygon", None, "#ffd23f", color2="#ffbe1a",
+             points=[[0, 0.15], [1, 0.15], [1, 0.6], [0.82, 0.6], [0.77, 0.92], [0.7, 0.6], [0.38, 0.6], [0.33, 0.8],
+                     [0.28, 0.6], [0, 0.6]]),
+        part("circle", [0.15, 0.27, 0.1, 0.16], "#f0a800", outline="none", copies=[[0.3, 0.05], [0.55, -0.02]])]}
+
+
+def cheese_grated(n):
+    return {"parts": [part("line", None, "#ffd23f", points=[[0.2, 0.3], [0.4, 0.45]], thickness=0.09,
+                           copies=[[0.3, -0.05], [0.1, 0.25], [0.4, 0.3], [-0.05, 0.4], [0.25, 0.15]])], "fit": 1}
+
+
+def lettuce(n):
+    return {"parts": [part("ellipse", [0, 0.25, 0.3, 0.55], "#86d456", color2="#4fae32",
+                           copies=[[0.175, -0.05], [0.35, 0.02], [0.525, -0.04], [0.7, 0.01]]),
+                      part("line", None, "#c5f0a0", points=[[0.08, 0.55], [0.92, 0.5]], thickness=0.04, outline="none")]}
+
+
+def tomato(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#e8433a"),
+                      part("circle", [0.12, 0.12, 0.76, 0.76], "#ff6f5e", outline="none"),
+                      part("ellipse", [0.3, 0.3, 0.1, 0.16], "#ffe0a8", outline="none", rotate=30,
+                           copies=[[0.3, 0], [0.15, 0.25], [0.0, 0.25], [0.3, 0.25]])], "fit": 1}
+
+
+def onion(n):
+    return {"parts": [part("ring", [0, 0, 1, 1], "#f3e6f8", outline="#b58cc9", thickness=0.16),
+                      part("ring", [0.22, 0.22, 0.56, 0.56], "#ead7f3", outline="#b58cc9", thickness=0.1)], "fit": 1}
+
+
+def pickle(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#8cc63f", color2="#5f9a25"),
+                      part("circle", [0.15, 0.15, 0.7, 0.7], "#c6e67e", outline="none"),
+                      part("circle", [0.3, 0.3, 0.09, 0.09], "#f1f8d0", outline="none",
+                           copies=[[0.3, 0], [0.15, 0.3], [0.0, 0.25], [0.3, 0.25]])], "fit": 1}
+
+
+def bacon(n):
+    return {"parts": [part("polygon", None, "#c8553d", points=[[0, 0.3], [0.2, 0.15], [0.4, 0.3], [0.6, 0.15], [0.8, 0.3], [1, 0.15],
+                                                           [1, 0.75], [0.8, 0.9], [0.6, 0.75], [0.4, 0.9], [0.2, 0.75], [0, 0.9]]),
+                      part("line", None, "#f5b7a4", points=[[0.05, 0.55], [0.2, 0.45], [0.4, 0.55], [0.6, 0.45], [0.8, 0.55], [0.95, 0.45]],
+                           thickness=0.1, outline="none")]}
+
+
+def burger(n):
+    return {"parts": [
+        part("box", [0.05, 0.72, 0.9, 0.22], "#eea04a", color2="#c9762c", radius=0.8),
+        part("box", [0.02, 0.52, 0.96, 0.22], "#8a4e2c", color2="#5e341a", radius=0.9),
+        part("polygon", None, "#ffd23f", points=[[0.05, 0.5], [0.95, 0.5], [0.95, 0.6], [0.75, 0.6], [0.7, 0.72], [0.65, 0.6], [0.05, 0.6]]),
+        part("ellipse", [0.02, 0.42, 0.25, 0.16], "#7fcf50", copies=[[0.24, 0], [0.48, 0], [0.71, 0]]),
+        part("dome", [0.03, 0.02, 0.94, 0.46], "#f7b548", color2="#dc8a2c"),
+        part("ellipse", [0.3, 0.15, 0.06, 0.04], "#fff4d6", outline="none", copies=[[0.15, -0.05], [0.3, 0.04], [0.1, 0.1]])],
+        "fit": 1.1}
+
+
+def pizza(n):
+    w = words(n)
+    plain = any(k in w for k in ("base", "dough", "crust", "plain"))
+    parts = [part("circle", [0, 0, 1, 1], "#eab56a", outline="#c98b3f"),
+             part("circle", [0.07, 0.07, 0.86, 0.86], "#f7dfae", outline="none")]
+    if not plain:
+        parts += [part("star", [0.1, 0.1, 0.8, 0.8], "#e0452f", tips=14, inner=0.9, outline="none"),
+                  part("star", [0.15, 0.15, 0.7, 0.7], "#ffd451", tips=12, inner=0.85, outline="none"),
+                  part("circle", [0.28, 0.25, 0.14, 0.14], "#c0392b", outline="#8e2418",
+                       copies=[[0.28, 0.02], [0.1, 0.3], [0.33, 0.3], [0.18, 0.16]])]
+    return {"parts": parts, "fit": 1}
+
+
+def dough(n):
+    return {"parts": [part("star", [0, 0.05, 1, 0.9], "#f8e7c6", color2="#ecd2a0", tips=9, inner=0.93),
+                      part("ellipse", [0.25, 0.25, 0.3, 0.15], "#ffffff66", outline="none")], "fit": 1.2}
+
+
+def sauce(n):
+    c = "#e0452f"
+    w = words(n)
+    if "mayo" in w or "white" in w or "cream" in w:
+        c = "#fff7e0"
+    elif "mustard" in w or "yellow" in w or "cheese" in w:
+        c = "#ffc93a"
+    elif "bbq" in w or "brown" in w or "chocolate" in w:
+        c = "#7a3b1c"
+    elif "green" in w or "pesto" in w:
+        c = "#5cad3a"
+    return {"parts": [part("star", [0, 0, 1, 1], c, color2=shade(c, 0.85), tips=13, inner=0.84),
+                      part("ellipse", [0.22, 0.2, 0.28, 0.14], "#ffffff55", outline="none", rotate=-20)], "fit": 1}
+
+
+def pepperoni(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#c9402f", color2="#a52e20"),
+                      part("circle", [0.25, 0.25, 0.14, 0.14], "#8e2418", outline="none",
+                           copies=[[0.32, 0.05], [0.15, 0.33], [0.38, 0.35]])], "fit": 1}
+
+
+def olive(n):
+    c = "#3b7a2a" if "green" in words(n) else "#2e2e38"
+    return {"parts": [part("ring", [0, 0, 1, 1], c, thickness=0.34)], "fit": 1}
+
+
+def mushroom(n):
+    return {"parts": [part("box", [0.35, 0.45, 0.3, 0.5], "#f5e9d6", radius=0.5),
+                      part("dome", [0, 0.05, 1, 0.5], "#c89a70", color2="#a8774c"),
+                      part("circle", [0.25, 0.2, 0.1, 0.1], "#e8cdb0", outline="none", copies=[[0.3, 0.05], [0.18, -0.08]])], "fit": 1}
+
+
+def pepper_ring(n):
+    c = colour_word(n, "#43a84a")
+    return {"parts": [part("ring", [0, 0, 1, 1], c, thickness=0.14)], "fit": 1}
+
+
+def pineapple(n):
+    return {"parts": [part("polygon", None, "#ffd84a", color2="#f5b820", points=[[0.1, 0.15], [0.9, 0.15], [0.5, 0.95]]),
+                      part("line", None, "#f7a81b", points=[[0.12, 0.18], [0.88, 0.18]], thickness=0.08)], "fit": 1}
+
+
+def corn(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#ffd84a", color2="#f5b820")], "fit": 1}
+
+
+def fries_box(n):
+    return {"parts": [
+        part("box", [0.22, 0.02, 0.12, 0.6], "#ffd54f", color2="#f2b632", radius=0.3, rotate=-8,
+             copies=[[0.14, -0.01], [0.28, 0.01], [0.42, -0.02], [0.07, 0.05], [0.35, 0.04]]),
+        part("polygon", None, "#ef3b36", color2="#c9262a", points=[[0.05, 0.35], [0.95, 0.35], [0.84, 1], [0.16, 1]]),
+        part("star", [0.38, 0.52, 0.24, 0.24], "#ffe066", tips=5, inner=0.5, outline="none")], "fit": 0.8}
+
+
+def fry(n):
+    return {"parts": [part("box", [0.3, 0, 0.4, 1], "#ffd54f", color2="#f0ae2a", radius=0.35)]}
+
+
+def potato(n):
+    w = words(n)
+    if any(k in w for k in ("cut", "slice", "piece", "pieces", "sliced", "peeled")):
+        return {"parts": [part("box", [0.05, 0.1, 0.9, 0.8], "#fbe6a2", color2="#f3cf70", radius=0.35)]}
+    return {"parts": [part("ellipse", [0, 0.1, 1, 0.8], "#c89b5c", color2="#a8793c"),
+                      part("ellipse", [0.25, 0.3, 0.07, 0.05], "#8a6232", outline="none", copies=[[0.35, 0.1], [0.15, 0.3], [0.5, 0.35]])],
+            "fit": 1.4}
+
+
+def bottle(n):
+    w = words(n)
+    c, label = "#e53935", "Ketchup"
+    if "mustard" in w:
+        c, label = "#ffca28", "Mustard"
+    elif "mayo" in w or "mayonnaise" in w:
+        c, label = "#fff3d6", "Mayo"
+    elif "bbq" in w:
+        c, label = "#7a3b1c", "BBQ"
+    elif "oil" in w:
+        c, label = "#f6d36b", "Oil"
+    elif "sauce" in w and "ketchup" not in w:
+        c, label = "#e0452f", "Sauce"
+    return {"parts": [part("box", [0.38, 0, 0.24, 0.14], "#ffffff", radius=0.4),
+                      part("box", [0.3, 0.1, 0.4, 0.2], c, radius=0.3),
+                      part("box", [0.12, 0.26, 0.76, 0.72], c, color2=shade(c, 0.82), radius=0.35),
+                      part("box", [0.12, 0.52, 0.76, 0.22], "#fffaf0", outline="none"),
+                      part("box", [0.2, 0.32, 0.14, 0.16], "#ffffff66", radius=1, outline="none")],
+            "label": label, "labelColor": "#5a2a1a", "labelSize": 0.1, "labelY": 0.63}
+
+
+def shaker(n):
+    c = "#f7f7f7" if "salt" in words(n) else "#4a4a4a"
+    return {"parts": [part("dome", [0.2, 0, 0.6, 0.3], "#c9d1d9"),
+                      part("box", [0.18, 0.25, 0.64, 0.72], c, color2=shade(c, 0.85), radius=0.3),
+                      part("circle", [0.4, 0.05, 0.06, 0.06], "#555555", outline="none", copies=[[0.12, 0.02], [0.06, 0.08]])]}
+
+
+def cup(n):
+    c = colour_word(n, "#ff5a7a")
+    return {"parts": [part("line", None, "#ffffff", points=[[0.55, 0.2], [0.7, 0]], thickness=0.06),
+                      part("box", [0.12, 0.14, 0.76, 0.1], "#ffffff", radius=1),
+                      part("polygon", None, c, color2=shade(c, 0.82), points=[[0.15, 0.22], [0.85, 0.22], [0.75, 1], [0.25, 1]]),
+                      part("star", [0.38, 0.45, 0.24, 0.24], "#ffffff", tips=5, inner=0.5, outline="none")], "fit": 0.75}
+
+
+def sausage(n):
+    return {"parts": [part("box", [0, 0.3, 1, 0.4], "#c8553d", color2="#9e3a26", radius=1),
+                      part("line", None, "#f3a37a", points=[[0.15, 0.42], [0.85, 0.42]], thickness=0.05, outline="none")]}
+
+
+def hotdog(n):
+    return {"parts": [part("box", [0.02, 0.35, 0.96, 0.55], "#f2b04e", color2="#d9862c", radius=1),
+                      part("box", [0, 0.3, 1, 0.3], "#c8553d", color2="#9e3a26", radius=1),
+                      part("line", None, "#ffd23f", points=[[0.1, 0.42], [0.25, 0.36], [0.4, 0.46], [0.55, 0.36], [0.7, 0.46], [0.9, 0.38]],
+                           thickness=0.05, outline="none")]}
+
+
+def bread(n):
+    return {"parts": [part("box", [0, 0, 1, 1], "#d9913f", radius=0.35),
+                      part("box", [0.08, 0.1, 0.84, 0.82], "#fbe6b5", color2="#f3d38e", radius=0.3, outline="none")], "fit": 1}
+
+
+def sandwich(n):
+    return {"parts": [part("polygon", None, "#d9913f", points=[[0.05, 0.95], [0.95, 0.95], [0.05, 0.1]]),
+                      part("line", None, "#7fcf50", points=[[0.05, 0.7], [0.7, 0.7]], thickness=0.07, outline="none"),
+                      part("polygon", None, "#fbe6b5", points=[[0.1, 0.9], [0.85, 0.9], [0.1, 0.22]], outline="none")], "fit": 1}
+
+
+def chicken(n):
+    return {"parts": [part("line", None, "#f5ecd8", points=[[0.55, 0.55], [0.85, 0.85]], thickness=0.12),
+                      part("circle", [0.78, 0.72, 0.14, 0.14], "#f5ecd8", copies=[[0.08, 0.12]]),
+                      part("ellipse", [0.02, 0.05, 0.68, 0.62], "#d98b3a", color2="#b0631f", rotate=35),
+                      part("ellipse", [0.15, 0.15, 0.2, 0.12], "#f2b46a", outline="none", rotate=35)], "fit": 1}
+
+
+def egg(n):
+    w = words(n)
+    if "cracked" in w or "fried" in w or "yolk" in w:
+        return {"parts": [part("star", [0, 0, 1, 1], "#ffffff", tips=8, inner=0.85),
+                          part("circle", [0.32, 0.3, 0.36, 0.36], "#ffb81c", color2="#f59b00")], "fit": 1.1}
+    return {"parts": [part("ellipse", [0.12, 0, 0.76, 1], "#fff8ec", color2="#f1e2c8"),
+                      part("ellipse", [0.25, 0.15, 0.2, 0.15], "#ffffff", outline="none")], "fit": 0.8}
+
+
+def ice(n):
+    return {"parts": [part("box", [0.1, 0.1, 0.8, 0.8], "#d6f3ff99", outline="#8fd3f0", radius=0.3)], "fit": 1}
+
+
+def flour_bag(n):
+    return {"parts": [part("polygon", None, "#f3ead8", points=[[0.2, 0.1], [0.8, 0.1], [0.9, 1], [0.1, 1]]),
+                      part("box", [0.25, 0.45, 0.5, 0.25], "#7fb0e0", radius=0.3, outline="none")],
+            "label": nice_label(n), "labelColor": "#3a5a80", "labelSize": 0.12, "labelY": 0.58, "fit": 0.8}
+
+
+def drink_bottle(n):
+    c = colour_word(n, "#4fc3f7")
+    return {"parts": [part("box", [0.38, 0, 0.24, 0.12], "#ff5252", radius=0.3),
+                      part("box", [0.2, 0.1, 0.6, 0.88], c + "cc", color2=shade(c, 0.8) + "cc", radius=0.4),
+                      part("box", [0.2, 0.45, 0.6, 0.2], "#ffffff", outline="none")], "fit": 0.5}
+
+# ------------------------------------------------------------------ kitchen things
+
+
+def plate(n):
+    return {"parts": [part("ellipse", [0, 0, 1, 1], "#ffffff", outline="#c5d3de"),
+                      part("ellipse", [0.12, 0.14, 0.76, 0.72], "#eef4f8", outline="none")]}
+
+
+def tray(n):
+    c = colour_word(n, "#ff8a65")
+    return {"parts": [part("box", [0, 0.1, 1, 0.8], c, color2=shade(c, 0.85), radius=0.3),
+                      part("box", [0.06, 0.22, 0.88, 0.56], shade(c, 1.25), radius=0.25, outline="none")]}
+
+
+def board(n):
+    return {"parts": [part("box", [0, 0.05, 1, 0.9], "#d9a066", color2="#c0834a", radius=0.25),
+                      part("circle", [0.88, 0.42, 0.07, 0.16], "#8a5a2e", outline="none")]}
+
+
+def pan(n):
+    return {"parts": [part("line", None, "#3a3a3a", points=[[0.7, 0.5], [0.98, 0.5]], thickness=0.12),
+                      part("circle", [0, 0.05, 0.72, 0.9], "#4a4a55", color2="#2e2e36"),
+                      part("circle", [0.06, 0.12, 0.6, 0.76], "#5d5d6a", outline="none")]}
+
+
+def pot(n):
+    return {"parts": [part("box", [0, 0.3, 0.12, 0.1], "#3a3a3a", radius=0.5, copies=[[0.88, 0]]),
+                      part("box", [0.08, 0.2, 0.84, 0.78], "#b0bec5", color2="#78909c", radius=0.2),
+                      part("box", [0.05, 0.15, 0.9, 0.1], "#cfd8dc", radius=1)], "fit": 1.2}
+
+
+def fryer(n):
+    return {"parts": [part("box", [0, 0.15, 1, 0.85], "#b0bec5", color2="#78909c", radius=0.15),
+                      part("box", [0.08, 0.22, 0.84, 0.3], "#f5b335", color2="#d98a14", radius=0.2),
+                      part("circle", [0.15, 0.65, 0.14, 0.14], "#ef5350", copies=[[0.25, 0], [0.5, 0]])]}
+
+
+def basket(n):
+    return {"parts": [part("line", None, "#555555", points=[[0.75, 0.3], [1, 0.1]], thickness=0.06),
+                      part("box", [0, 0.25, 0.8, 0.7], "#cfd8dc", radius=0.2),
+                      part("line", None, "#90a4ae", points=[[0.1, 0.4], [0.1, 0.85]], thickness=0.03, outline="none",
+                           copies=[[0.15, 0], [0.3, 0], [0.45, 0], [0.6, 0]])]}
+
+
+def oven(n):
+    return {"parts": [part("box", [0, 0, 1, 1], "#90a4ae", color2="#607d8b", radius=0.12),
+                      part("box", [0.1, 0.25, 0.8, 0.6], "#37474f", radius=0.15),
+                      part("box", [0.16, 0.32, 0.68, 0.46], "#ff8f3a88", color2="#ff5a1f88", radius=0.12, outline="none"),
+                      part("circle", [0.15, 0.06, 0.12, 0.12], "#eceff1", copies=[[0.2, 0], [0.4, 0], [0.6, 0]])]}
+
+
+def bowl(n):
+    c = colour_word(n, "#7fb8ff")
+    return {"parts": [part("dome", [0, 0.25, 1, 0.75], c, color2=shade(c, 0.8), rotate=180),
+                      part("ellipse", [0, 0.18, 1, 0.16], shade(c, 1.3)),
+                      part("ellipse", [0.06, 0.2, 0.88, 0.12], "#f4e3c0", outline="none")]}
+
+
+def knife(n):
+    return {"parts": [part("polygon", None, "#dfe6ea", points=[[0, 0.3], [0.62, 0.3], [0.62, 0.62], [0.1, 0.62]], outline="#90a4ae"),
+                      part("box", [0.6, 0.32, 0.4, 0.28], "#8d5a2b", radius=0.5)]}
+
+
+def spatula(n):
+    return {"parts": [part("line", None, "#8d5a2b", points=[[0.5, 0.45], [0.5, 1]], thickness=0.12),
+                      part("box", [0.2, 0, 0.6, 0.48], "#cfd8dc", radius=0.25)], "fit": 0.5}
+
+
+def spoon(n):
+    return {"parts": [part("line", None, "#b0bec5", points=[[0.5, 0.4], [0.5, 1]], thickness=0.1),
+                      part("ellipse", [0.2, 0, 0.6, 0.45], "#cfd8dc", color2="#b0bec5")], "fit": 0.45}
+
+
+def whisk(n):
+    return {"parts": [part("line", None, "#8d5a2b", points=[[0.5, 0.6], [0.5, 1]], thickness=0.14),
+                      part("ring", [0.25, 0, 0.5, 0.65], "#cfd8dc", thickness=0.05, copies=[[0.08, 0], [-0.08, 0]])], "fit": 0.5}
+
+
+def roller(n):
+    return {"parts": [part("box", [0, 0.4, 1, 0.2], "#8d5a2b", radius=1),
+                      part("box", [0.15, 0.28, 0.7, 0.44], "#e3b27a", color2="#c98f50", radius=0.6)]}
+
+
+def grater(n):
+    return {"parts": [part("polygon", None, "#cfd8dc", points=[[0.25, 0.1], [0.75, 0.1], [0.9, 1], [0.1, 1]], outline="#78909c"),
+                      part("box", [0.35, 0, 0.3, 0.14], "#333333", radius=0.5),
+                      part("box", [0.3, 0.3, 0.08, 0.05], "#607d8b", outline="none", radius=1,
+                           copies=[[0.15, 0], [0.3, 0], [0.05, 0.2], [0.2, 0.2], [0.35, 0.2], [0.1, 0.4], [0.25, 0.4]])], "fit": 0.7}
+
+
+def grinder(n):
+    return {"parts": [part("polygon", None, "#ef5350", points=[[0.2, 0], [0.8, 0], [0.65, 0.35], [0.35, 0.35]]),
+                      part("box", [0.1, 0.32, 0.8, 0.4], "#b0bec5", color2="#78909c", radius=0.3),
+                      part("line", None, "#555555", points=[[0.9, 0.5], [1, 0.2]], thickness=0.06),
+                      part("box", [0.3, 0.7, 0.4, 0.3], "#90a4ae", radius=0.2)], "fit": 1}
+
+
+def counter(n):
+    return {"parts": [part("box", [0, 0, 1, 1], "#c47a45", color2="#9c5a2e", outline="none"),
+                      part("box", [0, 0, 1, 0.16], "#e7a56a", outline="none"),
+                      part("box", [0, 0.16, 1, 0.03], "#7c4520", outline="none")]}
+
+
+def packing_box(n):
+    c = colour_word(n, "#e9b872")
+    return {"parts": [part("box", [0.05, 0.3, 0.9, 0.68], c, color2=shade(c, 0.85), radius=0.08),
+                      part("polygon", None, shade(c, 1.15), points=[[0.05, 0.3], [0.95, 0.3], [0.85, 0.1], [0.15, 0.1]]),
+                      part("box", [0.42, 0.3, 0.16, 0.68], "#ffffff88", outline="none")], "fit": 1.1}
+
+
+def lid(n):
+    return {"parts": [part("box", [0, 0.2, 1, 0.6], "#f2c38b", color2="#d9a36a", radius=0.2)]}
+
+# ------------------------------------------------------------------ people and things
+
+
+SKINS = ["#ffd9b8", "#f1c094", "#c98c5a", "#8d5a3b", "#ffe3cc"]
+HAIRS = ["#5a3a22", "#2a1e16", "#f2c14e", "#b5542a", "#3a2a5a"]
+SHIRTS = ["#ff6b6b", "#4fc3f7", "#81c784", "#ffb74d", "#ba68c8", "#f06292"]
+
+
+def customer(n):
+    h = int(hashlib.md5(n.encode()).hexdigest()[:6], 16)
+    skin, hair, shirt = SKINS[h % 5], HAIRS[(h // 5) % 5], SHIRTS[(h // 25) % 6]
+    w = words(n)
+    mood = "happy" if any(k in w for k in ("happy", "smile", "glad", "win")) else (
+        "sad" if any(k in w for k in ("sad", "angry", "upset", "cry")) else "")
+    mouth = [[0.4, 0.43], [0.5, 0.47], [0.6, 0.43]]
+    if mood == "sad":
+        mouth = [[0.4, 0.47], [0.5, 0.43], [0.6, 0.47]]
+    parts = [part("box", [0.12, 0.6, 0.76, 0.42], shirt, color2=shade(shirt, 0.85), radius=0.6),
+             part("box", [0.42, 0.5, 0.16, 0.14], skin, outline="none"),
+             part("circle", [0.18, 0.1, 0.64, 0.46], skin),
+             part("dome", [0.17, 0.04, 0.66, 0.22], hair),
+             part("ellipse", [0.37, 0.27, 0.06, 0.08], "#2b2b2b", outline="none", copies=[[0.2, 0]]),
+             part("ellipse", [0.3, 0.36, 0.08, 0.05], "#ff9aa2aa", outline="none", copies=[[0.32, 0]]),
+             part("line", None, "#8a3b2b", points=mouth, thickness=0.025, outline="none")]
+    if "girl" in w or h % 2:
+        parts.insert(0, part("circle", [0.1, 0.15, 0.2, 0.2], hair, copies=[[0.6, 0]]))
+    return {"parts": parts, "fit": 0.75}
+
+
+def chef(n):
+    """The player's chef: white hat and coat, a red neckerchief; dress-up parts draw on top."""
+    skin = "#ffd9b8"
+    return {"parts": [part("box", [0.2, 0.86, 0.22, 0.14], "#37474f", radius=0.4, copies=[[0.36, 0]]),
+                      part("box", [0.14, 0.55, 0.72, 0.36], "#ffffff", color2="#e3ebf0", radius=0.45, outline="#b0bec5"),
+                      part("circle", [0.44, 0.62, 0.04, 0.04], "#90a4ae", outline="none", copies=[[0, 0.1], [0, 0.2]]),
+                      part("polygon", None, "#ef5350", points=[[0.38, 0.54], [0.62, 0.54], [0.5, 0.66]]),
+                      part("circle", [0.24, 0.22, 0.52, 0.36], skin),
+                      part("ellipse", [0.39, 0.34, 0.05, 0.07], "#2b2b2b", outline="none", copies=[[0.17, 0]]),
+                      part("ellipse", [0.33, 0.42, 0.07, 0.04], "#ff9aa2aa", outline="none", copies=[[0.27, 0]]),
+                      part("line", None, "#8a3b2b", points=[[0.42, 0.48], [0.5, 0.51], [0.58, 0.48]], thickness=0.022, outline="none"),
+                      part("box", [0.3, 0.17, 0.4, 0.08], "#ffffff", outline="#b0bec5", radius=0.3),
+                      part("circle", [0.22, 0.0, 0.24, 0.2], "#ffffff", outline="#b0bec5", copies=[[0.14, -0.02], [0.3, 0]])],
+            "fit": 0.62}
+
+
+def chef_part(n):
+    """Dress-up parts (cap, coat, tie, trousers) in a colour per number."""
+    w = words(n)
+    num = next((int(x) for x in w if x.isdigit()), 1)
+    palette = ["#ffffff", "#ff7eb6", "#4fc3f7", "#ffd23f", "#81c784", "#ba68c8", "#ff8a65", "#90a4ae"]
+    c = palette[(num - 1) % len(palette)]
+    if any(k in w for k in ("cap", "hat")):
+        return {"parts": [part("box", [0.2, 0.62, 0.6, 0.32], c, outline=shade(c, 0.7), radius=0.2),
+                          part("circle", [0.05, 0.15, 0.45, 0.5], c, outline=shade(c, 0.7), copies=[[0.25, -0.12], [0.45, 0]])], "fit": 1}
+    if "tie" in w:
+        return {"parts": [part("polygon", None, c if num > 1 else "#ef5350", points=[[0.1, 0.2], [0.5, 0.45], [0.1, 0.7]],
+                               copies=[[0.0, 0.0]]),
+                          part("polygon", None, c if num > 1 else "#ef5350", points=[[0.9, 0.2], [0.5, 0.45], [0.9, 0.7]]),
+                          part("circle", [0.4, 0.33, 0.2, 0.24], shade(c if num > 1 else "#ef5350", 0.8))], "fit": 1.6}
+    if any(k in w for k in ("tights", "pants", "trousers", "legs")):
+        return {"parts": [part("box", [0.15, 0, 0.7, 0.3], c, outline=shade(c, 0.7), radius=0.2),
+                          part("box", [0.15, 0.2, 0.3, 0.8], c, outline=shade(c, 0.7), radius=0.3, copies=[[0.4, 0]])], "fit": 0.7}
+    return {"parts": [part("box", [0.05, 0.05, 0.9, 0.9], c, color2=shade(c, 0.88), outline=shade(c, 0.7), radius=0.35),
+                      part("circle", [0.46, 0.25, 0.08, 0.08], shade(c, 0.6), outline="none", copies=[[0, 0.2], [0, 0.4]])], "fit": 0.9}
+
+
+def coin_bar(n):
+    return {"parts": [part("box", [0, 0.05, 1, 0.9], "#6a4bc4", color2="#4e33a0", radius=1, outline="#3a2480"),
+                      part("circle", [0.03, 0.0, 0.3, 1], "#ffd23f", color2="#f2a500", outline="#c27c00"),
+                      part("star", [0.11, 0.28, 0.14, 0.44], "#fff4b0", tips=5, inner=0.48, outline="none")]}
+
+
+def hand(n):
+    return {"parts": [part("box", [0.38, 0, 0.2, 0.55], "#ffe0c2", radius=1),
+                      part("box", [0.2, 0.4, 0.6, 0.55], "#ffe0c2", color2="#f5c9a0", radius=0.5),
+                      part("box", [0.22, 0.84, 0.56, 0.16], "#4fc3f7", radius=0.4)], "fit": 0.6}
+
+
+def chef_hat(n):
+    return {"parts": [part("box", [0.2, 0.6, 0.6, 0.35], "#ffffff", outline="#c5d3de", radius=0.2),
+                      part("circle", [0.05, 0.15, 0.45, 0.5], "#ffffff", outline="#c5d3de", copies=[[0.25, -0.12], [0.45, 0]])], "fit": 1}
+
+
+def truck(n):
+    c = colour_word(n, "#ff7043")
+    return {"parts": [part("box", [0, 0.15, 0.7, 0.65], c, color2=shade(c, 0.85), radius=0.15),
+                      part("box", [0.68, 0.35, 0.3, 0.45], shade(c, 0.9), radius=0.25),
+                      part("box", [0.74, 0.42, 0.18, 0.16], "#bfe9ff", radius=0.2),
+                      part("box", [0.08, 0.25, 0.5, 0.22], "#fff3c4", radius=0.3, outline="none"),
+                      part("circle", [0.1, 0.7, 0.2, 0.3], "#333333", copies=[[0.58, 0]])], "fit": 1.8}
+
+
+def coin(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#ffd23f", color2="#f2a500", outline="#c27c00"),
+                      part("ring", [0.14, 0.14, 0.72, 0.72], "#ffe98a", thickness=0.05, outline="none"),
+                      part("star", [0.3, 0.28, 0.4, 0.4], "#fff4b0", tips=5, inner=0.48, outline="#e0a000", outlineWidth=0.02)],
+            "fit": 1}
+
+
+def coins(n):
+    c = coin(n)
+    c["parts"][0]["copies"] = [[-0.15, 0.1], [0.15, 0.12]]
+    return c
+
+
+def star(n):
+    w = words(n)
+    if any(k in w for k in ("empty", "off", "grey", "gray", "blank", "dark", "bg", "back")):
+        return {"parts": [part("star", [0, 0, 1, 1], "#d0c8dc", color2="#a89fb8", tips=5, inner=0.5, outline="#8a80a0")], "fit": 1}
+    return {"parts": [part("star", [0, 0, 1, 1], "#ffd23f", color2="#ffaa00", tips=5, inner=0.5, outline="#d08400"),
+                      part("ellipse", [0.32, 0.3, 0.14, 0.1], "#ffffffaa", outline="none", rotate=-30)], "fit": 1}
+
+
+def tick(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#4cd964", color2="#2fae4a", outline="#238a3a"),
+                      part("line", None, "#ffffff", points=[[0.27, 0.52], [0.44, 0.7], [0.75, 0.34]], thickness=0.12, outline="none")],
+            "fit": 1}
+
+
+def cross(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#ff5a5a", color2="#e53935", outline="#b71c1c"),
+                      part("line", None, "#ffffff", points=[[0.3, 0.3], [0.7, 0.7]], thickness=0.12, outline="none"),
+                      part("line", None, "#ffffff", points=[[0.7, 0.3], [0.3, 0.7]], thickness=0.12, outline="none")], "fit": 1}
+
+
+def heart(n):
+    c = colour_word(n, "#ff4f7b")
+    return {"parts": [part("circle", [0.05, 0.08, 0.5, 0.5], c, outline="none", copies=[[0.4, 0]]),
+                      part("polygon", None, c, points=[[0.08, 0.45], [0.92, 0.45], [0.5, 0.95]], outline="none"),
+                      part("ellipse", [0.18, 0.2, 0.16, 0.1], "#ffffffaa", outline="none", rotate=-30)], "fit": 1}
+
+
+def lock(n):
+    return {"parts": [part("ring", [0.22, 0, 0.56, 0.7], "#b0bec5", thickness=0.12),
+                      part("box", [0.1, 0.4, 0.8, 0.58], "#ffc933", color2="#f0a000", radius=0.25),
+                      part("circle", [0.44, 0.55, 0.12, 0.12], "#6d4c00", outline="none"),
+                      part("box", [0.47, 0.62, 0.06, 0.2], "#6d4c00", outline="none")], "fit": 0.85}
+
+
+def arrow(n):
+    w = words(n)
+    rot = 180 if any(k in w for k in ("left", "back", "prev", "previous")) else (
+        -90 if "up" in w else (90 if "down" in w else 0))
+    return {"parts": [part("polygon", None, "#ffd23f", points=[[0.05, 0.35], [0.55, 0.35], [0.55, 0.1], [0.95, 0.5], [0.55, 0.9],
+                                                            [0.55, 0.65], [0.05, 0.65]], rotate=rot)], "fit": 1}
+
+
+def bubble(n):
+    return {"parts": [part("polygon", None, "#ffffff", points=[[0.2, 0.7], [0.38, 0.7], [0.12, 0.98]], outline="#b0bec5"),
+                      part("box", [0, 0, 1, 0.78], "#ffffff", outline="#b0bec5", radius=0.4),
+                      part("polygon", None, "#ffffff", points=[[0.21, 0.68], [0.37, 0.68], [0.15, 0.93]], outline="none")]}
+
+
+def cloud(n):
+    return {"parts": [part("circle", [0, 0.3, 0.4, 0.6], "#ffffff", outline="none", copies=[[0.25, -0.25], [0.55, -0.1], [0.6, 0]]),
+                      part("box", [0.15, 0.55, 0.75, 0.35], "#ffffff", outline="none", radius=1)]}
+
+
+def sparkle(n):
+    c = colour_word(n, "#fff3a0")
+    return {"parts": [part("star", [0, 0, 1, 1], c, tips=4, inner=0.3, outline="none")], "fit": 1}
+
+
+def timer(n):
+    return {"parts": [part("circle", [0, 0.08, 1, 0.92], "#ffffff", outline="#5c6bc0", outlineWidth=0.06),
+                      part("box", [0.4, 0, 0.2, 0.1], "#5c6bc0", radius=0.4),
+                      part("line", None, "#ef5350", points=[[0.5, 0.55], [0.5, 0.28]], thickness=0.06, outline="none"),
+                      part("line", None, "#37474f", points=[[0.5, 0.55], [0.7, 0.6]], thickness=0.06, outline="none")], "fit": 1}
+
+
+def gift(n):
+    return {"parts": [part("box", [0.08, 0.35, 0.84, 0.62], "#ff5a7a", color2="#e03c60", radius=0.12),
+                      part("box", [0.02, 0.25, 0.96, 0.18], "#ff7e96", radius=0.2),
+                      part("box", [0.43, 0.25, 0.14, 0.72], "#ffd23f", outline="none"),
+                      part("ellipse", [0.2, 0.02, 0.3, 0.26], "#ffd23f", copies=[[0.3, 0]])], "fit": 1}
+
+
+def trophy(n):
+    return {"parts": [part("ring", [0, 0.1, 0.4, 0.35], "#ffc933", thickness=0.06, copies=[[0.6, 0]]),
+                      part("dome", [0.15, 0.05, 0.7, 0.55], "#ffd23f", color2="#f0a000", rotate=180),
+                      part("box", [0.42, 0.55, 0.16, 0.25], "#f0a000"),
+                      part("box", [0.22, 0.78, 0.56, 0.18], "#8d5a2b", radius=0.3)], "fit": 1}
+
+
+def dress(n):
+    c = hue_of(n, 0.5, 0.95)
+    return {"parts": [part("polygon", None, c, color2=shade(c, 0.85),
+                           points=[[0.3, 0], [0.7, 0], [0.8, 0.3], [0.95, 1], [0.05, 1], [0.2, 0.3]])], "fit": 0.8}
+
+
+def flag(n):
+    return {"parts": [part("line", None, "#8d5a2b", points=[[0.1, 0], [0.1, 1]], thickness=0.06),
+                      part("polygon", None, "#ef5350", points=[[0.12, 0.05], [0.9, 0.2], [0.12, 0.45]])], "fit": 1}
+
+
+def steam(n):
+    return {"parts": [part("line", None, "#ffffffaa", points=[[0.3, 1], [0.2, 0.7], [0.35, 0.4], [0.25, 0]], thickness=0.08,
+                           outline="none", copies=[[0.35, 0.05]])], "fit": 0.7}
+
+
+def fire(n):
+    return {"parts": [part("polygon", None, "#ff7043", points=[[0.5, 0], [0.85, 0.55], [0.75, 1], [0.25, 1], [0.15, 0.55]]),
+                      part("polygon", None, "#ffd23f", points=[[0.5, 0.4], [0.7, 0.75], [0.6, 1], [0.4, 1], [0.3, 0.75]], outline="none")],
+            "fit": 0.8}
+
+
+def background(n):
+    w = words(n)
+    if any(k in w for k in ("kitchen", "cook", "cooking", "counter", "table", "restaurant", "shop", "stall")):
+        return {"parts": [part("box", [0, 0, 1, 1], "#ffe7b8", color2="#ffd28c", outline="none"),
+                          part("box", [0.02, 0.06, 0.07, 0.11], "#fff3d6", outline="none", radius=0.2,
+                               copies=[[0.1 * i, 0.14 * j] for i in range(10) for j in range(4) if i or j]),
+                          part("box", [0, 0.62, 1, 0.38], "#f08a5d", color2="#d96a3d", outline="none"),
+                          part("box", [0, 0.62, 1, 0.05], "#ffb48a", outline="none")]}
+    if any(k in w for k in ("loading", "splash", "logo")):
+        return {"parts": [part("box", [0, 0, 1, 1], "#ff8fb1", color2="#ffb86b", outline="none"),
+                          part("circle", [0.05, 0.1, 0.08, 0.08], "#ffffff44", outline="none",
+                               copies=[[0.8, 0.1], [0.3, 0.7], [0.65, 0.6], [0.15, 0.5], [0.5, 0.15], [0.85, 0.72]])]}
+    c1 = hue_of(n, 0.35, 1.0)
+    return {"parts": [part("box", [0, 0, 1, 1], "#7fd3ff", color2="#c9f0ff", outline="none"),
+                      part("circle", [0.06, 0.08, 0.1, 0.1], "#ffffff55", outline="none",
+                           copies=[[0.75, 0.05], [0.35, 0.65], [0.62, 0.55], [0.18, 0.45], [0.48, 0.12], [0.82, 0.7]]),
+                      part("box", [0, 0.78, 1, 0.22], c1, color2=shade(c1, 0.85), outline="none")]}
+
+
+def panel(n):
+    w = words(n)
+    c = "#fff6e0"
+    if any(k in w for k in ("dark", "shadow", "dim", "black", "fade", "overlay", "blocker")):
+        return {"parts": [part("box", [0, 0, 1, 1], "#1e1432b0", outline="none")]}
+    if "coin" in w or "coins" in w:
+        return {"parts": [part("box", [0, 0, 1, 1], "#6a4bc4", color2="#4e33a0", radius=0.6, outline="#3a2480")]}
+    return {"parts": [part("box", [0, 0, 1, 1], c, color2="#ffe9c2", radius=0.18, outline="#e0a96d", outlineWidth=0.02),
+                      part("box", [0.025, 0.04, 0.95, 0.92], "#ffffff00", radius=0.16, outline="#f5c98f", outlineWidth=0.01)]}
+
+
+def bar(n):
+    w = words(n)
+    if any(k in w for k in ("fill", "front", "progress", "value", "green")):
+        return {"parts": [part("box", [0, 0, 1, 1], "#7be35a", color2="#3fb33a", radius=1, outline="#2e8a2a"),
+                          part("box", [0.03, 0.15, 0.94, 0.3], "#ffffff55", radius=1, outline="none")]}
+    return {"parts": [part("box", [0, 0, 1, 1], "#5b3f8c", color2="#463070", radius=1, outline="#2e1f50")]}
+
+
+# Button colours by what the button does.
+BUTTON_LOOKS = [
+    (("play", "start", "go", "ok", "yes", "next", "continue", "done", "serve", "buy", "collect", "claim"), "#4cd964"),
+    (("no", "close", "cancel", "exit", "quit", "delete"), "#ff5a5a"),
+    (("back", "home", "menu", "prev", "previous", "return"), "#ffb23f"),
+    (("settings", "setting", "sound", "music", "volume", "mute", "vibrate", "privacy", "rate", "more", "share"), "#5ab4ff"),
+    (("watch", "video", "ad", "ads", "reward", "free", "unlock"), "#b26cf0"),
+]
+BUTTON_ICONS = [
+    (("play", "start"), "\u25b6"), (("next", "continue", "go", "right", "forward"), "Next"), (("back", "prev", "previous", "left"), "\u2190"),
+    (("home",), "\u2302"), (("close", "exit", "cancel", "no"), "\u2715"), (("ok", "yes", "done"), "OK"), (("music",), "\u266b"),
+    (("sound", "volume"), "\u266a"), (("settings", "setting"), "\u2699"), (("rate",), "\u2605"), (("share",), "Share"),
+    (("more",), "More"), (("privacy",), "Privacy"), (("watch", "video", "ad", "ads", "reward"), "\u25b6 Ad"),
+    (("retry", "replay", "again", "restart"), "\u21bb"), (("buy",), "Buy"), (("unlock",), "Unlock"), (("serve",), "Serve"),
+    (("collect", "claim"), "Collect"), (("quit",), "Quit"), (("pause",), "II"), (("menu",), "Menu"),
+]
+
+
+def button(n):
+    w = words(n)
+    c = colour_word(n, "")
+    if not c:
+        c = next((col for keys, col in BUTTON_LOOKS if any(k in w for k in keys)), hue_of(n, 0.6, 0.98))
+    label = next((icon for keys, icon in BUTTON_ICONS if any(k in w for k in keys)), None)
+    if label is None:
+        label = nice_label(n)
+    parts = [part("box", [0, 0.06, 1, 0.94], shade(c, 0.7), radius=0.5, outline="none"),
+             part("box", [0, 0, 1, 0.9], c, color2=shade(c, 0.85), radius=0.5, outline=shade(c, 0.6)),
+             gloss((0.1, 0.07, 0.8, 0.28))]
+    round_icon = len(label) <= 2 and not label.isalnum()
+    entry = {"parts": parts, "label": label, "labelColor": "#ffffff", "labelSize": 0.5 if round_icon else 0.38, "labelY": 0.46}
+    if round_icon:
+        entry["parts"][0] = part("circle", [0, 0.05, 1, 0.95], shade(c, 0.7), outline="none")
+        entry["parts"][1] = part("circle", [0, 0, 1, 0.92], c, color2=shade(c, 0.85), outline=shade(c, 0.6))
+        entry["parts"][2] = part("ellipse", [0.22, 0.08, 0.56, 0.25], "#ffffff55", outline="none")
+        entry["fit"] = 1
+    return entry
+
+
+def restaurant_card(n):
+    """A restaurant's picture on the selection screen: a little shop front."""
+    c = hue_of(n, 0.55, 0.98)
+    food = next((k for k in ("burger", "pizza", "fries", "hotdog", "sandwich", "chicken", "frying") if k in n.lower()), None)
+    parts = [part("box", [0, 0.2, 1, 0.8], "#fff3d6", color2="#ffe2a8", radius=0.12, outline=shade(c, 0.6)),
+             part("polygon", None, c, points=[[0, 0.2], [1, 0.2], [1, 0.34], [0, 0.34]], outline="none"),
+             part("box", [0.0, 0.3, 0.125, 0.1], c, radius=1, outline="none", copies=[[0.125 * i, 0] for i in range(1, 8)]),
+             part("box", [0.05, 0, 0.9, 0.22], shade(c, 0.8), radius=0.3)]
+    return {"parts": parts, "label": (food or nice_label(n)).title(), "labelColor": "#ffffff", "labelSize": 0.14, "labelY": 0.11}
+
+
+def tile(n):
+    c = hue_of(n, 0.5, 0.97)
+    return {"parts": [part("box", [0, 0, 1, 1], c, color2=shade(c, 0.85), radius=0.3), gloss()],
+            "label": nice_label(n), "labelColor": "#ffffff", "labelSize": 0.3, "_generic": True}
+
+# ------------------------------------------------------------------ picking a template
+
+
+# First match wins: (words any of which must be in the name, template). Interface words come
+# first so "btn_pizza" is a button and "icon_burger" a burger.
+RULES = [
+    (("bg", "background", "backdrop", "wallpaper", "scenery"), background),
+    (("btn", "button"), button),
+    (("panel", "popup", "window", "dialog", "frame", "board_ui", "overlay", "blocker", "fade", "card_bg"), panel),
+    (("coin_bar", "coins_bar", "coin_panel", "coins_panel", "money_bar"), coin_bar),
+    (("bar", "slider", "progress", "meter"), bar),
+    (("bubble", "speech", "thought", "thinking", "order_bubble"), bubble),
+    (("tick", "check", "correct", "right_mark", "yes_mark"), tick),
+    (("cross", "wrong", "incorrect", "x_mark"), cross),
+    (("coins",), coins),
+    (("coin", "money", "cash"), coin),
+    (("star", "stars", "rating"), star),
+    (("heart", "life", "love"), heart),
+    (("lock", "locked", "padlock"), lock),
+    (("arrow",), arrow),
+    (("hand", "finger", "pointer", "tap_hint"), hand),
+    (("customer", "girl", "boy", "kid", "child", "person", "man", "woman", "guest", "visitor"), customer),
+    (("chef_cap", "chef_hat", "chef_dress", "chef_tie", "chef_tights", "chef_coat", "chef_apron"), chef_part),
+    (("chef", "cook_man"), chef),
+    (("hat", "cap"), chef_hat),
+    (("truck", "van", "car"), truck),
+    (("gift", "present", "reward_box", "chest"), gift),
+    (("trophy", "cup_win", "achievement", "medal"), trophy),
+    (("timer", "clock", "stopwatch"), timer),
+    (("sparkle", "shine", "glow", "twinkle", "confetti"), sparkle),
+    (("steam", "smoke"), steam),
+    (("fire", "flame"), fire),
+    (("cloud",), cloud),
+    (("restaurant", "shop", "stall", "store"), restaurant_card),
+    (("bottle", "ketchup", "mustard", "mayo", "mayonnaise", "squeeze"), bottle),
+    (("shaker", "salt", "pepper_shaker"), shaker),
+    (("drink", "soda", "juice", "cola", "milkshake", "shake"), cup),
+    (("cup", "glass"), cup),
+    (("fries_box", "fry_box", "friesbox", "fries_packet", "carton"), fries_box),
+    (("burger", "hamburger", "cheeseburger") , None),  # resolved below: ingredient or whole burger
+    (("bun_top", "buntop", "top_bun", "upper_bun"), bun_top),
+    (("bun_bottom", "bunbottom", "bottom_bun", "lower_bun", "bun_base"), bun_bottom),
+    (("pizza",), None),
+    (("bun", "roll"), whole_bun),
+    (("patty", "beef", "steak", "cutlet"), patty),
+    (("meat", "mince", "minced", "kebab"), meat_blob),
+    (("bacon",), bacon),
+    (("cheese", "chess", "chees"), cheese),
+    (("lettuce", "salad", "cabbage", "leaf", "greens"), lettuce),
+    (("tomato", "tamato"), tomato),
+    (("onion",), onion),
+    (("pickle", "cucumber", "gherkin"), pickle),
+    (("pepperoni", "salami"), pepperoni),
+    (("olive", "olives"), olive),
+    (("mushroom",), mushroom),
+    (("capsicum", "pepper", "jalapeno", "chili"), pepper_ring),
+    (("pineapple",), pineapple),
+    (("corn",), corn),
+    (("sauce", "souce", "souces", "ketchup_splat", "splat", "spread", "paste"), sauce),
+    (("dough", "batter"), dough),
+    (("fries", "fry", "chips", "stick", "sticks"), fry),
+    (("potato", "potatoes"), potato),
+    (("sausage", "frank", "wiener"), sausage),
+    (("hotdog", "hot_dog", "hot"), hotdog),
+    (("sandwich", "toast"), sandwich),
+    (("bread", "slice_bread"), bread),
+    (("chicken", "drumstick", "nugget", "wing"), chicken),
+    (("egg", "eggs", "yolk"), egg),
+    (("ice",), ice),
+    (("flour", "crumb", "crumbs", "breadcrumb", "spice", "masala", "bag", "sugar"), flour_bag),
+    (("water", "milk", "oil"), drink_bottle),
+    (("plate", "dish", "saucer"), plate),
+    (("tray",), tray),
+    (("chopping", "cutting", "board"), board),
+    (("pan", "skillet", "griddle", "grill", "stove", "tawa"), pan),
+    (("pot", "kettle"), pot),
+    (("fryer", "deep_fryer"), fryer),
+    (("basket", "net"), basket),
+    (("oven", "microwave", "toaster"), oven),
+    (("bowl", "bowel"), bowl),
+    (("knife", "cutter", "slicer"), knife),
+    (("spatula", "turner"), spatula),
+    (("spoon", "ladle", "scoop", "spone"), spoon),
+    (("whisk", "beater", "mixer"), whisk),
+    (("roller", "rolling", "pin"), roller),
+    (("grater",), grater),
+    (("grinder", "machine", "mincer"), grinder),
+    (("counter", "table", "desk", "shelf", "floor"), counter),
+    (("box", "package", "packing", "pack"), packing_box),
+    (("lid", "cover"), lid),
+    (("dress", "shirt", "apron", "outfit", "costume"), dress),
+    (("flag", "pennant"), flag),
+]
+
+BURGER_PARTS = [(("top",), bun_top), (("bottom", "base"), bun_bottom), (("patty", "meat", "beef"), patty),
+                (("cheese", "chess"), cheese), (("lettuce", "salad"), lettuce), (("tomato", "tamato"), tomato),
+                (("onion",), onion), (("pickle", "cucumber"), pickle), (("bacon",), bacon), (("sauce", "ketchup"), sauce)]
+PIZZA_PARTS = [(("base", "dough", "crust", "plain"), pizza), (("tomato", "tamato"), tomato), (("pepperoni", "salami"), pepperoni),
+               (("olive",), olive), (("mushroom",), mushroom), (("pepper", "capsicum"), pepper_ring), (("pineapple",), pineapple),
+               (("cheese", "chess"), cheese_grated), (("sauce", "ketchup"), sauce), (("onion",), onion), (("corn",), corn),
+               (("box",), packing_box), (("slice", "piece"), None)]
+
+
+def pizza_slice(n):
+    return {"parts": [part("polygon", None, "#eab56a", points=[[0.05, 0.1], [0.95, 0.1], [0.5, 0.98]]),
+                      part("polygon", None, "#ffd451", points=[[0.14, 0.2], [0.86, 0.2], [0.5, 0.88]], outline="none"),
+                      part("circle", [0.3, 0.25, 0.14, 0.14], "#c0392b", copies=[[0.28, 0.02], [0.14, 0.25]])], "fit": 1}
+
+
+def match(ws, name, keys):
+    joined = "_".join(ws)
+    return any((k in ws) if "_" not in k else (k in joined) for k in keys) or any(
+        len(k) > 4 and "_" not in k and k in name.lower().replace("_", "") and k in name.lower() for k in keys)
+
+
+def template_for(name):
+    ws = words(name)
+    for keys, fn in RULES:
+        if not match(ws, name, keys):
+            continue
+        if fn is not None:
+            return fn
+        if any(k in ws for k in ("burger", "hamburger", "cheeseburger")) or "burger" in name.lower():
+            for pk, pfn in BURGER_PARTS:
+                if match(ws, name, pk):
+                    return pfn
+            return burger
+        if "pizza" in name.lower():
+            for pk, pfn in PIZZA_PARTS:
+                if match(ws, name, pk):
+                    return pfn or pizza_slice
+            return pizza
+    return tile
+
+
+# Pictures of the player itself (not from scenes): the placeholder ad screen.
+OWN = {
+    "ad_panel": {"parts": [part("box", [0, 0, 1, 1], "#ff8fb1", color2="#ffb86b", radius=0.1, outline="#ffffff", outlineWidth=0.015),
+                           part("star", [0.06, 0.1, 0.12, 0.2], "#ffffff88", tips=5, outline="none", copies=[[0.76, 0.55], [0.7, 0.05]])]},
+    "ad_close": {"parts": [part("circle", [0, 0, 1, 1], "#ffffff", outline="#5b3f8c", outlineWidth=0.06),
+                           part("line", None, "#5b3f8c", points=[[0.32, 0.32], [0.68, 0.68]], thickness=0.12, outline="none"),
+                           part("line", None, "#5b3f8c", points=[[0.68, 0.32], [0.32, 0.68]], thickness=0.12, outline="none")],
+                 "fit": 1},
+}
+
+
+def main():
+    names = scene_pictures()
+    extra_file = os.path.join(ROOT, "assets", "tools", "extra_pictures.txt")
+    if os.path.exists(extra_file):
+        names |= {l.strip() for l in open(extra_file) if l.strip() and not l.startswith("#")}
+    table = {"_about": "Pictures of the desktop player, built by assets/tools/build_sprites.py; see app/desktop/picture_art.h."}
+    generic = []
+    for n in sorted(names):
+        fn = template_for(n)
+        table[n] = fn(n)
+        if fn is tile:
+            generic.append(n)
+    table.update(OWN)
+    out = os.path.join(ROOT, "assets", "sprites.json")
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(table, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    print("%d pictures (%d from the scenes) written to %s" % (len(table) - 1, len(names), out))
+    if "--report" in sys.argv and generic:
+        print("plain tiles (no template matched): " + ", ".join(generic))
+
+
+if __name__ == "__main__":
+    main()

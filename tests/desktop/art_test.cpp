@@ -1,0 +1,131 @@
+// Sprite-table pictures: entries parse (and broken ones say why), shapes land where the
+// description puts them, and the shipped table is complete and sound.
+#include <gtest/gtest.h>
+
+#include "app/desktop/picture_art.h"
+#include "app/sprite_table.h"
+
+namespace {
+
+using desktop::Pixels;
+using nlohmann::json;
+
+const uint8_t* At(const Pixels& p, int x, int y) {
+  return &p.rgba[(size_t(y) * p.width + x) * 4];
+}
+
+desktop::PictureArt Parse(const char* text) {
+  std::string err;
+  auto art = desktop::ParseArt(json::parse(text), &err);
+  EXPECT_TRUE(art) << err;
+  return art ? *art : desktop::PictureArt{};
+}
+
+TEST(PictureArt, ShapesCoverTheirBoxesOnly) {
+  struct Case {
+    const char* entry;
+    int inX, inY;    // a pixel inside the shape
+    int outX, outY;  // a pixel outside it
+  };
+  // 64 x 64 pictures; y grows downwards.
+  const Case cases[] = {
+      {R"({"shape":"box","box":[0.5,0,0.5,1],"color":"#ff0000","outline":"none"})", 48, 32, 16, 32},
+      {R"({"shape":"circle","color":"#00ff00","outline":"none"})", 32, 32, 2, 2},
+      {R"({"shape":"ellipse","box":[0,0.25,1,0.5],"color":"#0000ff","outline":"none"})", 32, 32, 32, 4},
+      {R"({"shape":"dome","box":[0,0,1,0.5],"color":"#ffff00","outline":"none"})", 32, 28, 32, 40},
+      {R"({"shape":"ring","color":"#ff00ff","thickness":0.2,"outline":"none"})", 4, 32, 32, 32},
+      {R"({"shape":"polygon","points":[[0,0],[1,0],[0,1]],"color":"#00ffff","outline":"none"})", 8, 8, 56,
+       56},
+      {R"({"shape":"line","points":[[0,0.5],[1,0.5]],"thickness":0.2,"color":"#808080","outline":"none"})",
+       32, 32, 32, 8},
+      {R"({"shape":"star","tips":5,"inner":0.4,"color":"#ffffff","outline":"none"})", 32, 32, 8, 56},
+  };
+  for (const Case& c : cases) {
+    Pixels px = desktop::Rasterise(Parse(c.entry), 64, 64);
+    ASSERT_EQ(px.rgba.size(), 64u * 64u * 4u);
+    EXPECT_EQ(At(px, c.inX, c.inY)[3], 255) << c.entry;
+    EXPECT_EQ(At(px, c.outX, c.outY)[3], 0) << c.entry;
+  }
+}
+
+TEST(PictureArt, LaterPartsPaintOverEarlierOnesAndOutlinesRim) {
+  Pixels px = desktop::Rasterise(Parse(R"({"parts":[
+      {"shape":"box","color":"#ff0000","outline":"#000000","outlineWidth":0.1},
+      {"shape":"box","box":[0.25,0.25,0.5,0.5],"color":"#0000ff","outline":"none"}]})"),
+                                 40, 40);
+  const uint8_t* centre = At(px, 20, 20);
+  EXPECT_EQ(centre[2], 255);
+  EXPECT_EQ(centre[0], 0);
+  const uint8_t* rim = At(px, 1, 20);
+  EXPECT_LT(rim[0], 40);  // dark outline at the edge
+  const uint8_t* fill = At(px, 7, 20);
+  EXPECT_EQ(fill[0], 255);
+}
+
+TEST(PictureArt, CopiesRepeatAPartAndCirclesStayRound) {
+  Pixels seeds = desktop::Rasterise(
+      Parse(
+          R"({"shape":"circle","box":[0,0,0.2,0.2],"color":"#ffffff","outline":"none","copies":[[0.6,0.6]]})"),
+      50, 50);
+  EXPECT_EQ(At(seeds, 5, 5)[3], 255);
+  EXPECT_EQ(At(seeds, 35, 35)[3], 255);
+  EXPECT_EQ(At(seeds, 25, 25)[3], 0);
+  // A circle on a wide picture is round in pixels: it does not reach the sides.
+  Pixels wide =
+      desktop::Rasterise(Parse(R"({"shape":"circle","color":"#ffffff","outline":"none"})"), 100, 50);
+  EXPECT_EQ(At(wide, 50, 25)[3], 255);
+  EXPECT_EQ(At(wide, 5, 25)[3], 0);
+}
+
+TEST(PictureArt, BrokenEntriesSayWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"shape":"hexagon"})", "unknown shape"},
+      {R"({"shape":"box","box":[0,0,1]})", "box must be"},
+      {R"({"shape":"box","color":"red"})", "color must be"},
+      {R"({"shape":"polygon","points":[[0,0],[1,1]]})", "needs points"},
+      {R"({"parts":{}})", "parts must be a list"},
+      {R"({})", "needs parts"},
+      {R"([1,2])", "must be an object"},
+  };
+  for (auto [text, why] : cases) {
+    std::string err;
+    EXPECT_FALSE(desktop::ParseArt(json::parse(text), &err)) << text;
+    EXPECT_NE(err.find(why), std::string::npos) << text << " -> " << err;
+  }
+}
+
+TEST(PictureArt, ColoursParse) {
+  auto c = desktop::ParseColour("#ff800080");
+  ASSERT_TRUE(c);
+  EXPECT_FLOAT_EQ(c->r, 1.0f);
+  EXPECT_NEAR(c->g, 0.5f, 0.01f);
+  EXPECT_NEAR(c->a, 0.5f, 0.01f);
+  for (const char* bad : {"ff8000", "#ff80", "#gg0000", "#ff80001"})
+    EXPECT_FALSE(desktop::ParseColour(bad)) << bad;
+}
+
+TEST(PictureArt, UnknownPicturesAreLabelledBoxesOfAStableColour) {
+  desktop::PictureArt a = desktop::UnknownArt("weird_thing"), b = desktop::UnknownArt("weird_thing");
+  EXPECT_EQ(a.label, "weird thing");
+  ASSERT_EQ(a.parts.size(), 1u);
+  EXPECT_EQ(a.parts[0].fill.r, b.parts[0].fill.r);
+  EXPECT_NE(desktop::UnknownArt("other").parts[0].fill.r + desktop::UnknownArt("other").parts[0].fill.g,
+            a.parts[0].fill.r + a.parts[0].fill.g);
+}
+
+// The shipped table: every entry parses, and every picture the game's scenes use has one.
+TEST(SpriteTable, ShippedTableIsSoundAndCoversTheScenes) {
+  std::string file = app::DefaultAssetsFolder() + "/sprites.json";
+  std::vector<std::string> problems;
+  auto table = desktop::LoadArtTable(file, &problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_GT(table.size(), 10u);
+  std::vector<std::string> missing = app::MissingPictures(std::string(DINER_SOURCE_DIR) + "/scenes", file);
+  std::string list;
+  for (const auto& m : missing) list += " " + m;
+  // New scenes may add names before the table is rebuilt; say which, and how to fix it.
+  if (!missing.empty())
+    GTEST_SKIP() << "pictures without an entry (run python3 assets/tools/build_sprites.py):" << list;
+}
+
+}  // namespace

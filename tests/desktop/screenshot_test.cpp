@@ -1,0 +1,175 @@
+// The player in a real (virtual) window: screenshots of the main menu, the restaurant selection
+// and the order screen come out as PNGs with a picture on them, not a blank screen.
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+uint32_t Be32(const std::string& s, size_t at) {
+  return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 |
+         uint32_t(uint8_t(s[at + 2])) << 8 | uint8_t(s[at + 3]);
+}
+
+// Decodes the 8-bit RGBA PNGs the player writes (any zlib stream, any filter).
+bool DecodePng(const std::string& bytes, Png& out, std::string& why) {
+  if (bytes.size() < 33 || bytes.compare(1, 3, "PNG") != 0) return why = "not a PNG", false;
+  std::string idat;
+  for (size_t at = 8; at + 8 <= bytes.size();) {
+    uint32_t len = Be32(bytes, at);
+    std::string type = bytes.substr(at + 4, 4);
+    if (at + 12 + len > bytes.size()) return why = "truncated chunk", false;
+    if (type == "IHDR") {
+      out.width = int(Be32(bytes, at + 8));
+      out.height = int(Be32(bytes, at + 12));
+      if (bytes[at + 16] != 8 || bytes[at + 17] != 6) return why = "not 8-bit RGBA", false;
+    } else if (type == "IDAT") {
+      idat += bytes.substr(at + 8, len);
+    }
+    at += 12 + len;
+  }
+  size_t stride = size_t(out.width) * 4;
+  std::vector<uint8_t> raw((stride + 1) * out.height);
+  uLongf size = raw.size();
+  if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(idat.data()), idat.size()) != Z_OK ||
+      size != raw.size())
+    return why = "bad image data", false;
+  out.rgba.assign(stride * out.height, 0);
+  for (int y = 0; y < out.height; ++y) {
+    uint8_t filter = raw[y * (stride + 1)];
+    const uint8_t* in = &raw[y * (stride + 1) + 1];
+    uint8_t* row = &out.rgba[y * stride];
+    const uint8_t* up = y ? row - stride : nullptr;
+    for (size_t i = 0; i < stride; ++i) {
+      int a = i >= 4 ? row[i - 4] : 0, b = up ? up[i] : 0, c = (up && i >= 4) ? up[i - 4] : 0;
+      int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      int pred = filter == 1   ? a
+                 : filter == 2 ? b
+                 : filter == 3 ? (a + b) / 2
+                 : filter == 4 ? (pa <= pb && pa <= pc ? a
+                                  : pb <= pc           ? b
+                                                       : c)
+                               : 0;
+      row[i] = uint8_t(in[i] + pred);
+    }
+  }
+  return true;
+}
+
+bool HaveXvfb() {
+  return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the player on `scene` for `seconds` and decodes its screenshot.
+void Shoot(const std::string& scenesDir, const std::string& scene, double seconds, Png& png) {
+  fs::path dir = fs::temp_directory_path() / ("diner-shot-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::path out = dir / "shot.png";
+  fs::remove(out);
+  std::ostringstream cmd;
+  cmd << "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" << DINER_BINARY << "' --data '"
+      << (dir / "data").string() << "' --scenes '" << scenesDir << "' --scene '" << scene
+      << "' --screenshot '" << out.string() << "' --after " << seconds << " --seed 7 > '"
+      << (dir / "log.txt").string() << "' 2>&1";
+  int rc = std::system(cmd.str().c_str());
+  ASSERT_EQ(rc, 0) << "the player failed on \"" << scene << "\":\n" << ReadAll(dir / "log.txt");
+  std::string why;
+  ASSERT_TRUE(DecodePng(ReadAll(out), png, why)) << scene << ": " << why;
+  fs::remove_all(dir);
+}
+
+// Not blank: many colours, real contrast, and most of the screen is not the bare backdrop.
+void ExpectAPicture(const Png& png, const std::string& scene) {
+  ASSERT_EQ(png.width, 1280);
+  ASSERT_EQ(png.height, 720);
+  std::set<uint32_t> colours;
+  double sum = 0, sum2 = 0;
+  size_t backdrop = 0, n = size_t(png.width) * png.height;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* p = &png.rgba[i * 4];
+    colours.insert(uint32_t(p[0] >> 3) << 10 | uint32_t(p[1] >> 3) << 5 | (p[2] >> 3));
+    double l = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+    sum += l, sum2 += l * l;
+    if (p[0] == 120 && p[1] == 200 && p[2] == 245) ++backdrop;  // the player's clear colour
+  }
+  double mean = sum / n, stddev = std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+  EXPECT_GT(colours.size(), 24u) << scene << ": too few colours for a drawn scene";
+  EXPECT_GT(stddev, 12.0) << scene << ": the screen is nearly flat";
+  EXPECT_LT(double(backdrop) / n, 0.9) << scene << ": almost nothing was drawn";
+}
+
+class Screenshots : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Screenshots, SceneIsNotBlank) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb)";
+  std::string scene = GetParam();
+  if (!fs::exists(fs::path(DINER_SCENES_DIR) / (scene + ".json")))
+    GTEST_SKIP() << "scene \"" << scene << "\" is not in scenes/ yet";
+  Png png;
+  ASSERT_NO_FATAL_FAILURE(Shoot(DINER_SCENES_DIR, scene, 1.5, png));
+  ExpectAPicture(png, scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Screenshots,
+                         ::testing::Values("0_0_Main_Scene", "Selection", "Order_Taking"),
+                         [](const auto& param) {
+                           return std::string(param.param).substr(param.param[0] == '0' ? 4 : 0);
+                         });
+
+// The player's own demo scene: every kind of drawing at once, independent of the game's scenes.
+TEST(Screenshot, DemoSceneIsNotBlank) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb)";
+  Png png;
+  ASSERT_NO_FATAL_FAILURE(Shoot(DESKTOP_TEST_DATA, "Desktop_Demo", 0.5, png));
+  ExpectAPicture(png, "Desktop_Demo");
+}
+
+TEST(Player, WithoutADisplayItSaysWhereToGo) {
+  std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '") +
+                    DINER_BINARY + "' --scenes '" + DESKTOP_TEST_DATA + "' --scene Desktop_Demo 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string text;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) text += buf;
+  int status = pclose(p);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << text;
+  EXPECT_NE(text.find("xvfb-run"), std::string::npos) << text;
+  EXPECT_NE(text.find("diner drive"), std::string::npos) << text;
+}
+
+TEST(Player, AnUnknownSceneIsAnErrorNotACrash) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  std::string cmd = std::string("SDL_AUDIODRIVER=dummy xvfb-run -a '") + DINER_BINARY +
+                    "' --data /tmp/diner-none-" + std::to_string(::getpid()) + " --scenes '" +
+                    DESKTOP_TEST_DATA + "' --scene 'No Such Scene' >/dev/null 2>&1";
+  int rc = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1);
+}
+
+}  // namespace
