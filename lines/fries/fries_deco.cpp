@@ -3,6 +3,8 @@
 
 #include "core/game_manager.h"
 #include "lines/burger/meal_feedback.h"
+#include "restaurant/order_menu.h"
+#include "restaurant/selection.h"
 
 using engine::Ease;
 using engine::Sequence;
@@ -14,6 +16,12 @@ engine::CRef<Fries_Generator_TemplatesFriesMakeTamsor> Fries_Generator_Templates
 bool Fries_Generator_TemplatesFriesMakeTamsor::insideToping = false;
 
 namespace {
+/// The fries are judged against the order only when the customer ordered fries; inside a
+/// burger or sandwich meal the order's indices belong to the main part, whose checks stand.
+bool FriesAreTheOrder() {
+  return Selection_Ulo::Ordered() == order_menu::kFries;
+}
+
 engine::TweenHandle AnchorX(const engine::ObjRef& o, float x, float seconds) {
   if (!o) return {};
   return burger::SlideX(o.get(), x, seconds);
@@ -42,7 +50,7 @@ void Fries_Deco_MainFriesMakeTamsor::Boxes_Btn(int btn) {
   if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) burger::Show(Box_Active[boxvalue]);
   burger::Show(Ok_Btn);
   GameManager* gm = GameManager::Instance();
-  gm->IsMainItemCheck = btn == gm->MainItemCount + 1;
+  if (FriesAreTheOrder()) gm->IsMainItemCheck = btn == gm->MainItemCount + 1;
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Ok_Btn_F(int /*btn*/) {
@@ -91,7 +99,7 @@ void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_Grid(int btn) {
   burger::HubCelebration();
   burger::HubWinningStar();
   GameManager* gm = GameManager::Instance();
-  gm->IsDecoItemCheck = btn == gm->DecoItemCount + 1;
+  if (FriesAreTheOrder()) gm->IsDecoItemCheck = btn == gm->DecoItemCount + 1;
 }
 
 void Fries_Deco_MainFriesMakeTamsor::OnCheckNextbtn() {
