@@ -250,7 +250,7 @@ def sauce(n):
         c = "#7a3b1c"
     elif "green" in w or "pesto" in w:
         c = "#5cad3a"
-    return {"parts": [part("star", [0, 0, 1, 1], c, color2=shade(c, 0.85), tips=13, inner=0.84),
+    return {"parts": [part("star", [0, 0, 1, 1], c, color2=shade(c, 0.85), tips=16, inner=0.93),
                       part("ellipse", [0.22, 0.2, 0.28, 0.14], "#ffffff55", outline="none", rotate=-20)], "fit": 1}
 
 
@@ -812,10 +812,203 @@ def tile(n):
 # ------------------------------------------------------------------ picking a template
 
 
+# ------------------------------------------------------------------ shaped food (pizza shapes)
+
+SHAPES = ("heart", "star", "square", "round")
+
+
+def silhouette(shape, box, color, **kw):
+    """One part in the outline of a heart, star, square or circle, inside `box`."""
+    x, y, w, h = box
+    if shape == "heart":
+        # A heart from two lobes and a point, as one polygon so it takes one fill and one rim.
+        import math
+        pts = []
+        for i in range(40):
+            t = math.pi * 2 * i / 40
+            hx = 16 * math.sin(t) ** 3
+            hy = 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)
+            pts.append([round(x + w * (0.5 + hx / 34), 4), round(y + h * (0.45 - hy / 32), 4)])
+        return part("polygon", None, color, points=pts, **kw)
+    if shape == "star":
+        return part("star", [x, y, w, h], color, tips=5, inner=0.55, **kw)
+    if shape == "square":
+        return part("box", [x, y, w, h], color, radius=0.15, **kw)
+    return part("circle", [x, y, w, h], color, **kw)
+
+
+def shape_of(ws):
+    return next((w for w in ws if w in SHAPES), "round")
+
+
+def shaped(n):
+    ws = words(n)
+    sh = shape_of(ws)
+    if "cheese" in ws or "grated" in ws:
+        c = "#fff8e6" if "white" in ws else "#ffd23f"
+        return {"parts": [silhouette(sh, [0.05, 0.05, 0.9, 0.9], c + "e0", outline=shade(c, 0.8)),
+                          part("line", None, shade(c, 0.85), points=[[0.3, 0.3], [0.42, 0.4]], thickness=0.05, outline="none",
+                               copies=[[0.25, 0.05], [0.1, 0.25], [0.35, 0.3], [0.0, 0.4], [0.25, 0.2]])], "fit": 1}
+    if "sauce" in ws or "sauced" in ws:
+        return {"parts": [silhouette(sh, [0.04, 0.04, 0.92, 0.92], "#e0452f", color2="#c7321f"),
+                          part("ellipse", [0.25, 0.22, 0.25, 0.12], "#ffffff44", outline="none", rotate=-20)], "fit": 1}
+    if "dough" in ws:
+        return {"parts": [silhouette(sh, [0.03, 0.03, 0.94, 0.94], "#f8e7c6", color2="#ecd2a0"),
+                          part("ellipse", [0.25, 0.22, 0.25, 0.12], "#ffffff66", outline="none")], "fit": 1}
+    if "line" in ws or "mark" in ws or "cutter" in ws:
+        col = "#90a4ae" if "cutter" in ws else "#ffffffcc"
+        return {"parts": [silhouette(sh, [0.03, 0.03, 0.94, 0.94], "#ffffff00", outline=col, outlineWidth=0.04)], "fit": 1}
+    # a base or a whole pizza: crust, then the soft middle
+    parts = [silhouette(sh, [0, 0, 1, 1], "#eab56a", outline="#c98b3f"),
+             silhouette(sh, [0.08, 0.08, 0.84, 0.84], "#f7dfae", outline="none")]
+    if "pizza" in ws and "base" not in ws:
+        parts += [silhouette(sh, [0.12, 0.12, 0.76, 0.76], "#e0452f", outline="none"),
+                  silhouette(sh, [0.16, 0.16, 0.68, 0.68], "#ffd451", outline="none")]
+    return {"parts": parts, "fit": 1}
+
+
+def bowl_of(n):
+    ws = words(n)
+    content = {"garlic": "#f7f1e3", "onion": "#e9d8f0", "pepper": "#3a3a3a", "salt": "#ffffff", "tomato": "#e8433a",
+               "sauce": "#e0452f", "cheese": "#ffd23f", "white": "#fff8e6", "yellow": "#ffd23f", "flour": "#fbf7ef",
+               "meat": "#ec8a8a", "water": "#8fd3f0", "oil": "#f6d36b", "egg": "#ffc83a", "crumb": "#e0a050"}
+    fill = next((content[w] for w in ws if w in content), "#f4e3c0")
+    if "yellow" in ws:
+        fill = "#ffd23f"
+    return {"parts": [part("dome", [0, 0.3, 1, 0.7], "#7fb8ff", color2="#5a98e8", rotate=180),
+                      part("ellipse", [0, 0.22, 1, 0.18], "#a9d0ff"),
+                      part("ellipse", [0.06, 0.24, 0.88, 0.13], fill, outline="none")], "fit": 1.4}
+
+
+def jar(n):
+    b = bowl_of(n)
+    fill = b["parts"][2]["color"]
+    return {"parts": [part("box", [0.2, 0, 0.6, 0.14], "#ef5350", radius=0.3),
+                      part("box", [0.1, 0.12, 0.8, 0.86], "#e3f4ffcc", radius=0.25, outline="#90a4ae"),
+                      part("box", [0.16, 0.4, 0.68, 0.54], fill, radius=0.2, outline="none")], "fit": 0.8}
+
+
+def stream(n):
+    ws = words(n)
+    c = "#8fd3f0cc" if "water" in ws else "#fbf7efdd"
+    return {"parts": [part("box", [0.3, 0, 0.4, 1], c, radius=1, outline="none")]}
+
+
+def pile(n):
+    ws = words(n)
+    c = "#8fd3f0aa" if ("water" in ws or "pool" in ws) else "#fbf7ef"
+    if "pool" in ws:
+        return {"parts": [part("ellipse", [0, 0.2, 1, 0.6], c, outline="none")]}
+    return {"parts": [part("dome", [0, 0.1, 1, 0.85], c, color2="#e8e0cc")]}
+
+
+def leaf(n):
+    return {"parts": [part("ellipse", [0.1, 0.25, 0.8, 0.5], "#4caf50", color2="#2e7d32", rotate=-30),
+                      part("line", None, "#a5d6a7", points=[[0.25, 0.62], [0.75, 0.38]], thickness=0.04, outline="none")], "fit": 1}
+
+
+def chunk(n):
+    return {"parts": [part("box", [0.1, 0.15, 0.8, 0.7], "#d9a066", color2="#b87a3f", radius=0.5, rotate=15)], "fit": 1}
+
+
+def sausage_slice(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#b5553b", color2="#8e3a26"),
+                      part("circle", [0.3, 0.3, 0.12, 0.12], "#e8a07a", outline="none", copies=[[0.25, 0.1], [0.1, 0.3]])], "fit": 1}
+
+
+def garlic(n):
+    return {"parts": [part("ellipse", [0.1, 0.2, 0.8, 0.75], "#fbf6ea", color2="#eadfc8"),
+                      part("line", None, "#d8c8a8", points=[[0.5, 0.25], [0.5, 0.9]], thickness=0.03, outline="none",
+                           copies=[[-0.18, 0.03], [0.18, 0.03]]),
+                      part("polygon", None, "#eadfc8", points=[[0.42, 0.25], [0.5, 0], [0.58, 0.25]])], "fit": 1}
+
+
+def needle(n):
+    return {"parts": [part("line", None, "#ef5350", points=[[0.5, 0.95], [0.5, 0.05]], thickness=0.3, outline="none")]}
+
+
+def dial(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#eceff1", outline="#607d8b", outlineWidth=0.06),
+                      part("line", None, "#90a4ae", points=[[0.5, 0.1], [0.5, 0.18]], thickness=0.04, outline="none",
+                           copies=[[-0.28, 0.12], [0.28, 0.12], [-0.38, 0.38], [0.38, 0.38]])], "fit": 1}
+
+
+def knob(n):
+    on = "on" in words(n)
+    return {"parts": [part("circle", [0, 0, 1, 1], "#78909c"),
+                      part("circle", [0.15, 0.15, 0.7, 0.7], "#ff7043" if on else "#b0bec5"),
+                      part("box", [0.44, 0.12, 0.12, 0.35], "#37474f", radius=1, outline="none")], "fit": 1}
+
+
+def mouth(n):
+    open_ = "open" in words(n)
+    return {"parts": [part("ellipse", [0, 0.15 if open_ else 0.35, 1, 0.7 if open_ else 0.3], "#e2585c", outline="#a8333a"),
+                      part("ellipse", [0.15, 0.3 if open_ else 0.45, 0.7, 0.4 if open_ else 0.1], "#6a1b22", outline="none")], "fit": 1.6}
+
+
+def balloon(n):
+    c = hue_of(n, 0.6, 1.0)
+    return {"parts": [part("line", None, "#8d8d8d", points=[[0.5, 0.8], [0.45, 1]], thickness=0.03, outline="none"),
+                      part("ellipse", [0.15, 0, 0.7, 0.82], c, color2=shade(c, 0.85)),
+                      part("ellipse", [0.3, 0.12, 0.15, 0.2], "#ffffff77", outline="none")], "fit": 0.7}
+
+
+def banner(n):
+    ws = words(n)
+    label = "Diner" if "diner" in ws or "logo" in ws else nice_label(n).replace(" Title", "").replace(" Banner", "")
+    return {"parts": [part("polygon", None, "#d84315", points=[[0, 0.3], [0.12, 0.3], [0.12, 0.9], [0.06, 0.75], [0, 0.9]],
+                           copies=[[0.88, 0]]),
+                      part("box", [0.06, 0.1, 0.88, 0.7], "#ff7043", color2="#f4511e", radius=0.35, outline="#bf360c"),
+                      part("box", [0.1, 0.16, 0.8, 0.2], "#ffffff44", radius=1, outline="none"),
+                      part("star", [0.0, 0.0, 0.14, 0.3], "#ffd23f", tips=5, outline="#f0a000", copies=[[0.86, 0]])],
+            "label": label, "labelColor": "#ffffff", "labelSize": 0.42, "labelY": 0.45}
+
+
+def stamp(n):
+    return {"parts": [part("box", [0, 0.1, 1, 0.8], "#4cd96422", radius=0.3, outline="#2fae4a", outlineWidth=0.05)],
+            "label": nice_label(n), "labelColor": "#2fae4a", "labelSize": 0.4}
+
+
+def recipe_card(n):
+    return {"parts": [part("box", [0, 0, 1, 1], "#fffdf5", radius=0.08, outline="#d7c9a8"),
+                      part("line", None, "#e3d8bf", points=[[0.1, 0.3], [0.9, 0.3]], thickness=0.012, outline="none",
+                           copies=[[0, 0.15], [0, 0.3], [0, 0.45], [0, 0.6]]),
+                      part("box", [0.08, 0.06, 0.84, 0.14], "#ff8a65", radius=0.5, outline="none")]}
+
+
+def clear(n):
+    return {"parts": [part("box", [0, 0, 1, 1], "#ffffff22", radius=0.1, outline="none")]}
+
+
+def mask_shape(n):
+    return {"parts": [silhouette(shape_of(words(n)), [0, 0, 1, 1], "#ffffff", outline="none")]}
+
+
+def category(n):
+    ws = [w for w in words(n) if w not in ("cat", "category")]
+    return button("btn_" + "_".join(ws) if ws else n)
+
+
 # First match wins: (words any of which must be in the name, template). Interface words come
 # first so "btn_pizza" is a button and "icon_burger" a burger.
 RULES = [
+    (("mask",), mask_shape),
+    (("kitchen_wall", "wall"), background),
     (("bg", "background", "backdrop", "wallpaper", "scenery"), background),
+    (("logo", "title", "banner"), banner),
+    (("claimed", "stamp"), stamp),
+    (("recipe_card", "recipe_paper", "note_card"), recipe_card),
+    (("picker_content", "content", "viewport", "glass", "oven_glass"), clear),
+    (("cat", "category"), category),
+    (("clock_hand", "needle", "dial_needle", "pointer_needle"), needle),
+    (("dial", "gauge"), dial),
+    (("knob",), knob),
+    (("lips", "mouth"), mouth),
+    (("balloon", "balloons"), balloon),
+    (("grated",), cheese_grated),
+    (("stream", "pour_stream"), stream),
+    (("pile", "pool", "heap"), pile),
+    (("jar", "jug"), jar),
     (("btn", "button"), button),
     (("panel", "popup", "window", "dialog", "frame", "board_ui", "overlay", "blocker", "fade", "card_bg"), panel),
     (("coin_bar", "coins_bar", "coin_panel", "coins_panel", "money_bar"), coin_bar),
@@ -825,8 +1018,8 @@ RULES = [
     (("cross", "wrong", "incorrect", "x_mark"), cross),
     (("coins",), coins),
     (("coin", "money", "cash"), coin),
-    (("star", "stars", "rating"), star),
-    (("heart", "life", "love"), heart),
+    (("star", "stars", "rating"), None),
+    (("heart", "life", "love"), None),
     (("lock", "locked", "padlock"), lock),
     (("arrow",), arrow),
     (("hand", "finger", "pointer", "tap_hint"), hand),
@@ -859,6 +1052,8 @@ RULES = [
     (("cheese", "chess", "chees"), cheese),
     (("lettuce", "salad", "cabbage", "leaf", "greens"), lettuce),
     (("tomato", "tamato"), tomato),
+    (("garlic",), garlic),
+    (("basil", "herbs", "herb", "parsley"), leaf),
     (("onion",), onion),
     (("pickle", "cucumber", "gherkin"), pickle),
     (("pepperoni", "salami"), pepperoni),
@@ -888,7 +1083,7 @@ RULES = [
     (("fryer", "deep_fryer"), fryer),
     (("basket", "net"), basket),
     (("oven", "microwave", "toaster"), oven),
-    (("bowl", "bowel"), bowl),
+    (("bowl", "bowel"), bowl_of),
     (("knife", "cutter", "slicer"), knife),
     (("spatula", "turner"), spatula),
     (("spoon", "ladle", "scoop", "spone"), spoon),
@@ -906,7 +1101,9 @@ RULES = [
 BURGER_PARTS = [(("top",), bun_top), (("bottom", "base"), bun_bottom), (("patty", "meat", "beef"), patty),
                 (("cheese", "chess"), cheese), (("lettuce", "salad"), lettuce), (("tomato", "tamato"), tomato),
                 (("onion",), onion), (("pickle", "cucumber"), pickle), (("bacon",), bacon), (("sauce", "ketchup"), sauce)]
-PIZZA_PARTS = [(("base", "dough", "crust", "plain"), pizza), (("tomato", "tamato"), tomato), (("pepperoni", "salami"), pepperoni),
+PIZZA_PARTS = [(("board",), board), (("basil", "herbs"), leaf), (("chicken",), chunk), (("sausage",), sausage_slice),
+               (("jalapeno",), pepper_ring),
+               (("base", "dough", "crust", "plain"), pizza), (("tomato", "tamato"), tomato), (("pepperoni", "salami"), pepperoni),
                (("olive",), olive), (("mushroom",), mushroom), (("pepper", "capsicum"), pepper_ring), (("pineapple",), pineapple),
                (("cheese", "chess"), cheese_grated), (("sauce", "ketchup"), sauce), (("onion",), onion), (("corn",), corn),
                (("box",), packing_box), (("slice", "piece"), None)]
@@ -924,13 +1121,25 @@ def match(ws, name, keys):
         len(k) > 4 and "_" not in k and k in name.lower().replace("_", "") and k in name.lower() for k in keys)
 
 
+SHAPED_FOOD = ("dough", "base", "sauce", "sauced", "cheese", "pizza", "line", "mark", "cutter")
+
+
 def template_for(name):
     ws = words(name)
+    if any(w in SHAPES for w in ws) and any(w in SHAPED_FOOD for w in ws) and not any(
+            w in ("btn", "button", "bowl", "jar") for w in ws):
+        return shaped
+    if any(w in ("bowl", "bowel") for w in ws) and not any(w in ("btn", "button") for w in ws):
+        return bowl_of
     for keys, fn in RULES:
         if not match(ws, name, keys):
             continue
         if fn is not None:
             return fn
+        if any(k in ws for k in ("star", "stars", "rating")) and "burger" not in ws and "pizza" not in ws:
+            return star
+        if any(k in ws for k in ("heart", "life", "love")) and "burger" not in ws and "pizza" not in ws:
+            return heart
         if any(k in ws for k in ("burger", "hamburger", "cheeseburger")) or "burger" in name.lower():
             for pk, pfn in BURGER_PARTS:
                 if match(ws, name, pk):
