@@ -11,12 +11,12 @@ engine::CRef<Dont_destroyRovanPizza> Dont_destroyRovanPizza::ins;
 void Back_ToMainPage::OnClickBackToHome() { Invoke("load_wait", 0.8); }
 
 void Back_ToMainPage::load_wait() {
-  engine::LoadScene(SceneString);
+  LoadSceneIfBuilt(SceneString);
   AssignAdIds_VK::CallInterstitialAd(Adspref::GameEnd);
 }
 
 void Back_ToMainPageRovanPizza::OnClickBackToHome() {
-  engine::LoadScene(SceneString);
+  LoadSceneIfBuilt(SceneString);
   AssignAdIds_VK::CallInterstitialAd(Adspref::GameEnd);
 }
 
@@ -43,12 +43,12 @@ void HomeButtons::_Home_Main() {
 
 void HomeButtons::Retry() {
   ResetMealState();
-  engine::LoadScene(scenes::kRetry);
+  LoadSceneIfBuilt(scenes::kRetry);
 }
 
 void HomeButtons::Test() {
   PrefsStore::SetFloat("SpriteFillAmount", PrefsStore::GetFloat("SpriteFillAmount") + 0.05f);
-  engine::LoadScene(scenes::kMealSelection);
+  LoadSceneIfBuilt(scenes::kMealSelection);
 }
 
 void Dont_destroyFriedTamsor::Start() { engine::RT().DontDestroyOnLoad(gameObject()); }
@@ -71,6 +71,15 @@ std::string SceneAtBuildIndex(int index) {
     default:
       return "";
   }
+}
+
+bool LoadSceneIfBuilt(const std::string& scene) {
+  if (!engine::RT().SceneExists(scene)) {
+    engine::Log("no scene \"" + scene + "\" in this build yet");
+    return false;
+  }
+  engine::LoadScene(scene);
+  return true;
 }
 
 void LoadScene::LoadMe() { engine::LoadScene(SceneAtBuildIndex(1)); }

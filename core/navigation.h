@@ -64,5 +64,9 @@ class LoadScene : public engine::Controller {
   void LoadMe();
 };
 
+/// Loads `scene` when the game has it; otherwise logs one line and stays (a kitchen that is not
+/// built yet must not end the run). True when the load was asked for.
+bool LoadSceneIfBuilt(const std::string& scene);
+
 /// The scene that build index `index` stands for ("" when none).
 std::string SceneAtBuildIndex(int index);

@@ -4,6 +4,7 @@
 #include "ads/ad_facade.h"
 #include "audio/sound_effect.h"
 #include "core/game_manager.h"
+#include "core/navigation.h"
 #include "core/prefs_store.h"
 #include "progression/unlocks.h"
 #include "restaurant/order_menu.h"
@@ -92,7 +93,7 @@ void Selection_Ulo::GeneratedProbabilityOrder() {
   const int order = PrefsStore::GetInt("SelectedOrder");
   if (order == 1) {
     const int i = Selectedtemp - 1;
-    if (i >= 0 && i < static_cast<int>(SceneString.size())) engine::LoadScene(SceneString[i]);
+    if (i >= 0 && i < static_cast<int>(SceneString.size())) LoadSceneIfBuilt(SceneString[i]);
     return;
   }
   OrderRulesHost::GeneratedProbabilityOrder();
@@ -126,9 +127,9 @@ void selection_modeRovan::Subway_sandwich() {
   GameManager::Instance()->scene_value = 3;
   Invoke("subway_func_Invoke", 0.2);
 }
-void selection_modeRovan::Invoke_func_simple() { engine::LoadScene(order_menu::kBunCuttingScene); }
-void selection_modeRovan::Invoke_func_japanies() { engine::LoadScene(order_menu::kJapaneseHotDogScene); }
-void selection_modeRovan::subway_func_Invoke() { engine::LoadScene(order_menu::kBunCuttingScene); }
+void selection_modeRovan::Invoke_func_simple() { LoadSceneIfBuilt(order_menu::kBunCuttingScene); }
+void selection_modeRovan::Invoke_func_japanies() { LoadSceneIfBuilt(order_menu::kJapaneseHotDogScene); }
+void selection_modeRovan::subway_func_Invoke() { LoadSceneIfBuilt(order_menu::kBunCuttingScene); }
 
 void Hint_Controller::Start() { AssignAdIds_VK::ShowBanner(); }
 
@@ -181,7 +182,7 @@ void PanelSwitch::OnClickClose() {
   Panel->SetActive(false);
 }
 
-void Scene_Loader::OnClickLoad() { engine::LoadScene(Scene); }
+void Scene_Loader::OnClickLoad() { LoadSceneIfBuilt(Scene); }
 
 DINER_REGISTER(Selection_Ulo, "Selection_Ulo") {
   using S = Selection_Ulo;

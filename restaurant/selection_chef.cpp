@@ -5,6 +5,7 @@
 
 #include "ads/ad_facade.h"
 #include "core/game_manager.h"
+#include "core/navigation.h"
 #include "core/prefs_store.h"
 #include "restaurant/order_menu.h"
 #include "restaurant/selection.h"
@@ -46,12 +47,7 @@ void Chef_Dress::OnClickNextToMaking() {
   const Route route = RouteFor(Selection_Ulo::Ordered(), GameManager::Instance()->sandWichRandomId);
   if (route.scene.empty()) return;
   if (route.sceneValue != 0) GameManager::Instance()->scene_value = route.sceneValue;
-  if (!engine::RT().SceneExists(route.scene)) {
-    // A kitchen that is not built yet: stay with the customer rather than break the run.
-    engine::Log("Chef_Dress: no scene \"" + route.scene + "\" yet");
-    return;
-  }
-  engine::LoadScene(route.scene);
+  LoadSceneIfBuilt(route.scene);
 }
 
 DINER_REGISTER(Chef_Dress, "Chef_Dress") {
