@@ -53,6 +53,24 @@ int& NotificationCount() {
   return TOV_GlobalConstant::notificationCount;
 }
 
+void Add(const std::string& key, float progress) {
+  if (AchievementUpdater* u = AchievementUpdater::Instance.get()) {
+    u->Add(key, progress);
+    return;
+  }
+  // The same bookkeeping as the updater's, without notices to show.
+  const float now = Progress(key) + progress;
+  SetProgress(key, now);
+  if (!AchievementManager::EnsureDefinitions()) return;
+  const auto& keys = AchievementManager::achivementKeys;
+  auto it = std::find(keys.begin(), keys.end(), key);
+  if (it == keys.end() || now < AchievementManager::achivementTargetPrograss[size_t(it - keys.begin())])
+    return;
+  if (Unlocked(key)) return;
+  SetUnlocked(key, true);
+  NotificationCount() += 1;
+}
+
 std::string ShortNumber(float v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e9f)
     return std::to_string(static_cast<long long>(v));
@@ -270,7 +288,7 @@ void AchivementButton::Refresh() {
   counter::SetText(notificationCircleText, std::to_string(NotificationCount()));
 }
 void AchivementButton::LevelUp() {
-  if (AchievementUpdater::Instance) AchievementUpdater::Instance->Add("BronzeFree", 7);
+  achievements::Add("BronzeFree", 7);
 }
 
 // ---------------------------------------------------------------- scene data

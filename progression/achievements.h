@@ -118,6 +118,9 @@ bool Unlocked(const std::string& key);
 void SetUnlocked(const std::string& key, bool on);
 bool Claimed(const std::string& name);
 void SetClaimed(const std::string& name, bool on);
+/// Adds achievement progress through the persistent updater; without one (a scene loaded on its
+/// own) the progress and the unlock are still saved, only the notices are missing.
+void Add(const std::string& key, float progress);
 /// `TOV_GlobalConstant.notificationCount`: complete, unclaimed achievements of this run.
 int& NotificationCount();
 }  // namespace achievements

@@ -137,7 +137,7 @@ std::vector<std::string> Customer_MovementFinish::AchievementKeys(int item) {
 void Customer_MovementFinish::OnClickAchieveMentCheck() {
   CountAchievemnt = counter::PileCoins() * 2;
   for (const std::string& key : AchievementKeys(counter::OrderedItem()))
-    if (AchievementUpdater::Instance) AchievementUpdater::Instance->Add(key, float(CountAchievemnt));
+    achievements::Add(key, float(CountAchievemnt));
 }
 
 bool Customer_MovementFinish::NextStep() {

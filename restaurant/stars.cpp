@@ -16,8 +16,8 @@ void Star_Controller::Awake() {
   StartSequence(ShowStars());
 }
 void Star_Controller::Start() {
-  // The scene start runs the same rating again from the top.
-  StopAllSequences();
+  // The scene start runs the same rating once more; it shows the same stars at the same moments
+  // (a frame later at most), so the panel looks the same.
   StartSequence(ShowStars());
 }
 
