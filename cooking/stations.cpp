@@ -218,10 +218,8 @@ engine::Sequence PattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   count += 1;
   int plated = count;
   if (plated == 3) {
-    main.Show("Next_Btn");
     count = 0;
-    cooking::Hub("New_P_Confetty");
-    cooking::WinningSound();
+    FinishStep(main.Obj("Next_Btn"), "New_P_Confetty");
   } else {
     cooking::SpokenPraise();
   }
@@ -283,10 +281,8 @@ engine::Sequence ShapedPattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::EnableCollider(Next_Bowl_Dough);
   count += 1;
   if (count == 3) {
-    cooking::Hub("P_Winning_Star");
-    cooking::WinningSound();
     count = 0;
-    main.Show("Next_Btn");
+    FinishStep(main.Obj("Next_Btn"), "P_Winning_Star");
   } else {
     cooking::SpokenPraise();
   }

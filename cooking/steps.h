@@ -1,10 +1,11 @@
 // The small verbs cooking steps are written in: show, hide, play, hop, switch a collider or an
-// animation, praise; and links to a scene's other controllers found by their game names.
+// animation, take a drag away or give it back, praise.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "cooking/scene_link.h"
 #include "engine/engine.h"
 
 namespace cooking {
@@ -74,38 +75,5 @@ void WinningSound();
 /// Calls an operation of the sound hub `SoundEffect_Rovan` (`P_Winning_Star`, `P_Confetty`,
 /// `New_P_Confetty`, `Celebration_s`, `New_P_star_Side`, ...).
 void Hub(const std::string& operation);
-
-/// A controller elsewhere in the scene, found by its registered game name (the first active
-/// one in scene order, as the `_inst` / `ins` the game's controllers publish when their
-/// scene starts). Fields are read and written by their game names, so a station reaches the
-/// scene's main controller without knowing the line that wrote it. A missing controller or
-/// field is a scene fault: it logs one line and acts on a stand-in.
-class SceneLink {
- public:
-  explicit SceneLink(std::string className) : class_(std::move(className)) {}
-  /// The controller, or null when the scene has none.
-  engine::Controller* get() const;
-  explicit operator bool() const { return get() != nullptr; }
-  const std::string& className() const { return class_; }
-
-  /// An object-reference field (a stand-in, with a log line, when missing).
-  engine::GameObject* Obj(const std::string& field) const;
-  /// A list-of-references field.
-  std::vector<engine::GameObject*> Objs(const std::string& field) const;
-  int Int(const std::string& field) const;
-  void SetInt(const std::string& field, int value) const;
-  float Float(const std::string& field) const;
-
-  void Show(const std::string& field) const { cooking::Show(Obj(field)); }
-  void Hide(const std::string& field) const { cooking::Hide(Obj(field)); }
-  /// Plays the sound source of a referenced object.
-  void Play(const std::string& field) const { cooking::Play(Obj(field)); }
-  /// Calls a registered method of the controller.
-  void Call(const std::string& method) const;
-
- private:
-  engine::Value Read(const std::string& field) const;
-  std::string class_;
-};
 
 }  // namespace cooking
