@@ -103,7 +103,8 @@ struct StrokeCase {
 };
 
 TEST_F(Sauce, TheBeaterFinishesOnTheStrokeTheAlphaRuleGives) {
-  for (StrokeCase c : {StrokeCase{3, 0, 3}, StrokeCase{1, 0, 9}, StrokeCase{2, 0.5f, 2}, StrokeCase{3, 0.8f, 1}}) {
+  for (StrokeCase c :
+       {StrokeCase{3, 0, 3}, StrokeCase{1, 0, 9}, StrokeCase{2, 0.5f, 2}, StrokeCase{3, 0.8f, 1}}) {
     SCOPED_TRACE(testing::Message() << c.pieces << " pieces from alpha " << c.startAlpha);
     Load("Pizza_Sauce");
     auto* beater = Ctl<sauce_beaterRovanPizza>("Stage/Beater_Place/beater");
