@@ -1,6 +1,9 @@
 // Shared pieces of the field codecs.
 #include "engine/codec.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/runtime.h"
 
 namespace engine {
@@ -11,8 +14,9 @@ bool DecodeFloats(const Value& j, float* out, int n, int minN, std::string& err)
     return false;
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return err = "expected numbers, got " + j.dump(), false;
-    out[i] = j[i].get<float>();
+    if (!j[i].is_number() || std::abs(j[i].get<double>()) > std::numeric_limits<float>::max())
+      return err = "expected numbers, got " + j.dump(), false;
+    out[i] = static_cast<float>(j[i].get<double>());
   }
   return true;
 }

@@ -1,8 +1,11 @@
 // Codecs: how each field type reads from and writes to scene JSON and the driver.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -27,10 +30,19 @@ struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, boo
   static const char* Name() { return "int"; }
   static Value Encode(I v, EncodeMode) { return v; }
   static bool Decode(const Value& j, I& out, DecodeContext&, std::string& err) {
-    if (j.is_number_integer()) return out = j.get<I>(), true;
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<I>(j.get<double>())))
-      return out = static_cast<I>(j.get<double>()), true;
-    err = "expected an int, got " + j.dump();
+    // Out-of-range values are refused rather than wrapped (or, for floats, undefined).
+    if (j.is_number_unsigned() && std::in_range<I>(j.get<uint64_t>()))
+      return out = static_cast<I>(j.get<uint64_t>()), true;
+    if (j.is_number_integer() && !j.is_number_unsigned() && std::in_range<I>(j.get<int64_t>()))
+      return out = static_cast<I>(j.get<int64_t>()), true;
+    if (j.is_number_float()) {
+      double d = j.get<double>();
+      // max() + 1.0 is exact (a power of two), so the range check is strict at the top.
+      if (d >= static_cast<double>(std::numeric_limits<I>::min()) &&
+          d < static_cast<double>(std::numeric_limits<I>::max()) + 1.0 && d == std::trunc(d))
+        return out = static_cast<I>(d), true;
+    }
+    err = (j.is_number() ? "int out of range: " : "expected an int, got ") + j.dump();
     return false;
   }
 };
@@ -40,7 +52,9 @@ struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
   static const char* Name() { return "float"; }
   static Value Encode(F v, EncodeMode) { return v; }
   static bool Decode(const Value& j, F& out, DecodeContext&, std::string& err) {
-    if (j.is_number()) return out = j.get<F>(), true;
+    if (j.is_number() && std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<F>::max()))
+      return out = static_cast<F>(j.get<double>()), true;
+    if (j.is_number()) return err = "number out of range: " + j.dump(), false;
     err = "expected a number, got " + j.dump();
     return false;
   }

@@ -18,6 +18,18 @@ TEST(SceneLoadInput, WrongKindsAreErrorsNotCrashes) {
        "S.json: A: Recorder.other: expected a reference"},
       {R"({"objects":[{"name":"A","controllers":[{"class":"Recorder","fields":{"other":{"$id":"x"}}}]}]})",
        "S.json: A: Recorder.other: "},
+      // Numbers that do not fit the field are refused, not wrapped.
+      {R"({"objects":[{"name":"A","sprite":{"order":1e30}}]})",
+       "S.json: A: sprite.order: int out of range: 1e+30"},
+      {R"({"objects":[{"name":"A","sprite":{"order":4294967297}}]})",
+       "S.json: A: sprite.order: int out of range"},
+      {R"({"objects":[{"name":"A","sprite":{"order":-2147483649}}]})",
+       "S.json: A: sprite.order: int out of range"},
+      {R"({"objects":[{"name":"A","sprite":{"order":2.5}}]})",
+       "S.json: A: sprite.order: int out of range: 2.5"},
+      {R"({"objects":[{"name":"A","position":[1e300,0]}]})", "S.json: A: position: expected numbers"},
+      {R"({"objects":[{"name":"A","camera":{"orthographicSize":1e300}}]})",
+       "S.json: A: camera.orthographicSize: number out of range"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
@@ -26,4 +38,15 @@ TEST(SceneLoadInput, WrongKindsAreErrorsNotCrashes) {
     EXPECT_FALSE(h.rt->LoadSceneNow("S", &err));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
+}
+
+TEST(SceneLoadInput, NumbersInRangeStillLoad) {
+  Harness h(
+      Harness::Scenes{{"S", R"({"objects":[{"name":"A","sprite":{"order":-2147483648},"position":[1.5,2]},
+                                                 {"name":"B","sprite":{"order":3.0}}]})"}});
+  std::string err;
+  ASSERT_TRUE(h.rt->LoadSceneNow("S", &err)) << err;
+  EXPECT_EQ(h.rt->Find("A")->sprite->order, -2147483647 - 1);
+  EXPECT_EQ(h.rt->Find("B")->sprite->order, 3);
+  EXPECT_FLOAT_EQ(h.rt->Find("A")->localPosition.x, 1.5f);
 }
