@@ -74,6 +74,7 @@ Value Session::Run(const ScriptLine& line) {
   Value reply;
   if (!line.error.empty()) {
     reply = Fail(line.error);
+    previous_ = reply;
   } else if (line.command == "expect") {
     // expect KEY JSON: compares the previous reply's KEY (a dotted path) with a value.
     if (line.args.size() < 2) {
