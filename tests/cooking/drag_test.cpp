@@ -38,6 +38,13 @@ constexpr const char* kDrags = R"({ "objects": [
   { "name": "Board", "position": [4, -2, 0], "children": [
     { "name": "Knife", "sprite": { "picture": "knife" }, "collider3d": { "size": [0.6, 0.6, 1] },
       "controllers": [ { "class": "Drag_Generic1" } ] } ] },
+  { "name": "BatterBowl", "position": [0, -3, 0], "children": [
+    { "name": "BatterSpoon", "position": [0, 0, 0], "sprite": { "picture": "spoon" }, "audio": { "clip": "stir" },
+      "collider3d": { "size": [0.5, 0.5, 1] },
+      "controllers": [ { "class": "Drag_Generic_for_mixing", "fields": { "bowl": "@BatterBowl/Mixing",
+        "str": "@BatterBowl/Batter", "max_x": 0.5, "min_x": -0.5, "max_y": 0.3, "min_y": -0.3 } } ] },
+    { "name": "Mixing", "animation": { "clips": [ { "name": "stir", "length": 2 } ], "default": "stir" } },
+    { "name": "Batter", "sprite": { "picture": "batter" } } ] },
   { "name": "Far", "position": [5.5, 3.2, 0] },
   { "name": "Left", "position": [-5, 0, 0] }
 ] })";
@@ -181,6 +188,21 @@ TEST_F(DragTest, BeaterClampsEachSideOfItsRectangle) {
     EXPECT_NEAR(p.y, c.expect.y, 1e-4) << c.to.x << "," << c.to.y;
     EXPECT_NEAR(p.z, c.expect.z, 1e-4) << c.to.x << "," << c.to.y;
   }
+}
+
+TEST_F(DragTest, BatterSpoonStirsInsideItsBowlWhileMoved) {
+  Obj("Mixing")->animation->enabled = false;
+  Press("BatterSpoon");
+  MoveTo({2, -1, 0});
+  EXPECT_EQ(Obj("BatterSpoon")->localPosition, (Vec3{0.5f, 0.3f, 0})) << "held in the bowl's own space";
+  EXPECT_TRUE(Obj("Mixing")->animation->enabled);
+  EXPECT_TRUE(Obj("Batter")->sprite->wobble);
+  EXPECT_TRUE(rt->IsPlaying(Obj("BatterSpoon")));
+  Release();
+  EXPECT_EQ(Obj("BatterSpoon")->localPosition, (Vec3{0.5f, 0.3f, 0})) << "it stays";
+  EXPECT_FALSE(Obj("Mixing")->animation->enabled);
+  EXPECT_FALSE(Obj("Batter")->sprite->wobble);
+  EXPECT_FALSE(rt->IsPlaying(Obj("BatterSpoon")));
 }
 
 TEST_F(DragTest, SecondKnifeWithItsDefaultBoundsAlwaysEndsAtLocalYMinus100) {
