@@ -74,7 +74,8 @@ class DragController : public engine::Controller {
   virtual void OnFollow() {}
   /// Release effect run before the clamp of a staying or return-last drag.
   virtual void OnReleaseBeforeClamp() {}
-  /// Release effect: after the return (returning drags) or after the clamp (staying drags).
+  /// Release effect: for a returning drag the moment it is back at its start; for a staying
+  /// drag, after the last clamp; for a return-last drag, just before it goes back.
   virtual void OnReleased() {}
   /// Pulls the object back into its rectangle; nothing for unbounded drags.
   virtual void Clamp() {}
