@@ -70,7 +70,11 @@ void Selection_Ulo::OnDestroy() {
 }
 
 engine::Sequence Selection_Ulo::ListPositioning() {
-  while (!Unlock_Coins::canStart) co_await engine::Wait(0.01);
+  // Checked every 0.01 s, the first time after the scene's other controllers started (the hint
+  // check clears the flag left over from the last visit).
+  do {
+    co_await engine::Wait(0.01);
+  } while (!Unlock_Coins::canStart);
   PlayList();
   const int index = Unlock_Coins::isShowingDialogue ? Unlock_Coins::itemUnlcking : PrefsStore::GetInt("SelectedContent");
   indexToStop = index;
