@@ -65,6 +65,8 @@ void EnsureNetworks() {
   if (!CheckInternetConnectivity_VK::instance) holder->Add<CheckInternetConnectivity_VK>();
   if (!IntiizeLovin_VK::instance) holder->Add<IntiizeLovin_VK>();
   if (!IntitializeAdmobAds_VK::instance) holder->Add<IntitializeAdmobAds_VK>();
+  // Without an initialiser in the first scenes the ad layer starts itself with its first call.
+  if (!rt->FindObjectOfType<AdsInitilizer>(true)) holder->Add<AdsInitilizer>();
 }
 }  // namespace ad_networks
 

@@ -28,6 +28,6 @@ class AdsInitilizer : public engine::Controller {
 
 namespace ad_networks {
 /// The persistent object that carries the network wrappers and the connection check, made
-/// when first needed in this run.
+/// when first needed in this run; it carries an initialiser too when no scene has one.
 void EnsureNetworks();
 }  // namespace ad_networks

@@ -1,5 +1,6 @@
 // Ad start-up: which networks start for the device's memory and the remote settings, and only
 // once the device is online.
+#include "ads/ad_facade.h"
 #include "ads/networks/ad_start_up.h"
 #include "ads/networks/primary_network.h"
 #include "ads/networks/secondary_network.h"
@@ -92,4 +93,20 @@ TEST_F(AdsFixture, StartsOncePerRunEvenWhenTheFirstSceneComesAgain) {
   EXPECT_EQ(rt->FindObjectsOfType<IntiizeLovin_VK>(true).size(), 1u);
 }
 
+}  // namespace
+
+namespace {
+using ads_testing::AdsFixture;
+
+TEST_F(AdsFixture, WithoutAnInitialiserTheFirstAdCallStartsTheNetworks) {
+  BootAds("{}", "", /*withInitialiser=*/false);
+  Frames(3);
+  EXPECT_EQ(ads_testing::Count(Events(), {{"action", "initialise"}}), 0);
+  AssignAdIds_VK::ShowBanner();
+  Frames(2);
+  const auto events = Events();
+  EXPECT_EQ(ads_testing::Count(events, {{"action", "initialise"}}), 2);
+  EXPECT_EQ(rt->FindObjectsOfType<AdsInitilizer>(true).size(), 1u);
+  EXPECT_TRUE(IntiizeLovin_VK::instance->IsInitialized);
+}
 }  // namespace
