@@ -153,13 +153,18 @@ SDL_Texture* ArtCache::Picture(const std::string& name, float width, float heigh
   if (pictureBytes_ > kPictureBudget) {
     for (auto& [k, t] : pictures_) SDL_DestroyTexture(t);
     pictures_.clear();
+    opaque_.clear();
     pictureBytes_ = 0;
   }
   auto entry = table_.find(name);
   PictureArt art = entry != table_.end() ? entry->second : UnknownArt(name);
   Pixels px = Rasterise(art, w, h);
+  ++rasterised_;
   if (withLabel) DrawLabel(px, art);
   SDL_Texture* t = Upload(px);
+  bool opaque = true;
+  for (size_t i = 3; i < px.rgba.size() && opaque; i += 4) opaque = px.rgba[i] == 255;
+  if (opaque && t) opaque_.insert(t);
   pictures_[key] = t;
   pictureBytes_ += px.rgba.size();
   return t;

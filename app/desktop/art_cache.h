@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,12 +34,16 @@ class ArtCache {
   /// A text drawn at `pixelSize`, wrapped at `wrapWidth` pixels (0: one line) and shrunk until it
   /// fits `maxHeight` (0: any height). Light texts get a dark rim so they read on any background.
   TextTexture Text(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth, int maxHeight);
+  /// True for a picture texture with no transparent pixel (drawn without blending when not faded).
+  bool Opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
   /// A soft white four-pointed sparkle (particles).
   SDL_Texture* Sparkle();
   /// A 1 x 1 white texture (plain coloured panels).
   SDL_Texture* White();
 
   bool HasEntry(const std::string& name) const { return table_.count(name) != 0; }
+  /// Pictures rasterised so far (the bench reports it: a steady climb means the cache thrashes).
+  int rasterised() const { return rasterised_; }
   const std::vector<std::string>& problems() const { return problems_; }
   bool fontLoaded() const { return !fontFile_.empty(); }
 
@@ -55,6 +60,8 @@ class ArtCache {
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, int, bool>, SDL_Texture*> pictures_;
   size_t pictureBytes_ = 0;
+  int rasterised_ = 0;
+  std::set<SDL_Texture*> opaque_;
   std::map<std::tuple<std::string, int, uint32_t, int, int>, TextTexture> texts_;
   SDL_Texture* sparkle_ = nullptr;
   SDL_Texture* white_ = nullptr;

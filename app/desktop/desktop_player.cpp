@@ -122,20 +122,13 @@ struct Window {
     SDL_FRect box = Letterbox();
     return {(px - box.x) * kWidth / box.w, (py - box.y) * kHeight / box.h};
   }
-  platform::Image Read() const {
-    platform::Image img;
-    img.width = kWidth;
-    img.height = kHeight;
-    img.rgba.assign(size_t(kWidth) * kHeight * 4, 0);
-    SDL_Texture* was = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, screen);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), kWidth * 4) != 0)
-      img.rgba.clear();
-    SDL_SetRenderTarget(renderer, was);
-    return img;
+  /// True when the window shows the logical screen 1:1 (drawn straight into it, no scaling).
+  bool Unscaled() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w == kWidth && h == kHeight;
   }
 };
-
 bool OpenWindow(Window& w, bool vsync) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   w.window = SDL_CreateWindow("Diner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
@@ -171,7 +164,7 @@ class Player {
     desk->SetAdPresenter([this](platform::AdKind kind, std::function<void(bool)> finished) {
       ads_.Begin(kind, std::move(finished));
     });
-    desk->SetScreenReader([this] { return w_.Read(); });
+    desk->SetScreenReader([this] { return Capture(); });
     game_ = app::Boot(std::move(services), o_.scenes, o_.seed ? o_.seed : SDL_GetPerformanceCounter());
     engine::Runtime& rt = *game_.runtime;
     rt.screenWidth = kWidth;
@@ -229,11 +222,16 @@ class Player {
       }
     }
     // While an ad covers the screen the game waits, as the app does behind a phone's ad.
+    Uint64 t0 = SDL_GetPerformanceCounter();
     if (ads_.active())
       ads_.Update(dt);
     else
       rt.Step(dt, dt);
+    Uint64 t1 = SDL_GetPerformanceCounter();
     Draw();
+    Uint64 t2 = SDL_GetPerformanceCounter();
+    stepSeconds_ += double(t1 - t0) / SDL_GetPerformanceFrequency();
+    drawSeconds_ += double(t2 - t1) / SDL_GetPerformanceFrequency();
     if (pendingF12_) {
       pendingF12_ = false;
       SaveF12();
@@ -262,23 +260,52 @@ class Player {
     }
   }
 
-  void Draw() {
+  // The scene and the ad screen on the current target, which is the logical screen's size.
+  void Render() {
     SDL_Renderer* r = w_.renderer;
-    SDL_SetRenderTarget(r, w_.screen);
     SDL_SetRenderDrawColor(r, 120, 200, 245, 255);  // a sky-blue backdrop behind every scene
     SDL_RenderClear(r);
     drawer_->Draw(*game_.runtime);
     ads_.Draw(r, *art_, kWidth, kHeight);
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_FRect box = w_.Letterbox();
-    SDL_RenderCopyF(r, w_.screen, nullptr, &box);
+  }
+
+  void Draw() {
+    SDL_Renderer* r = w_.renderer;
+    if (w_.Unscaled()) {
+      // The common case: straight into the window, no extra full-screen copy.
+      SDL_SetRenderTarget(r, nullptr);
+      Render();
+    } else {
+      SDL_SetRenderTarget(r, w_.screen);
+      Render();
+      SDL_SetRenderTarget(r, nullptr);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+      SDL_FRect box = w_.Letterbox();
+      SDL_RenderCopyF(r, w_.screen, nullptr, &box);
+    }
     SDL_RenderPresent(r);
   }
 
+  // The current frame as pixels at the logical size, whatever the window's size: drawn again into
+  // the off-screen target and read back (screenshots, the game's own screen capture).
+  platform::Image Capture() {
+    SDL_Renderer* r = w_.renderer;
+    platform::Image img;
+    img.width = kWidth;
+    img.height = kHeight;
+    img.rgba.assign(size_t(kWidth) * kHeight * 4, 0);
+    SDL_Texture* was = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, w_.screen);
+    Render();
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), kWidth * 4) != 0)
+      img.rgba.clear();
+    SDL_SetRenderTarget(r, was);
+    return img;
+  }
+
   void SaveF12() {
-    platform::Image img = w_.Read();
+    platform::Image img = Capture();
     std::string name = "screenshot-" + game_.services->Time().Now().ToString() + ".png";
     std::replace(name.begin(), name.end(), ':', '-');
     if (!img.rgba.empty() && game_.services->Storage().Write(name, platform::EncodePng(img)))
@@ -299,7 +326,7 @@ class Player {
       if (!Frame(dt)) return 0;
       played += dt;
       if (!o_.screenshot.empty() && played >= o_.after) {
-        if (!SavePng(w_.Read(), o_.screenshot)) {
+        if (!SavePng(Capture(), o_.screenshot)) {
           std::fprintf(stderr, "diner: cannot write the screenshot %s\n", o_.screenshot.c_str());
           return 1;
         }
@@ -336,9 +363,11 @@ class Player {
     std::printf(
         "bench: %zu frames of \"%s\" at %dx%d (%s renderer, up to %d objects drawn): mean %.2f ms, p99 %.2f "
         "ms "
-        "(%.0f fps at the mean), VmRSS %.1f MB\n",
+        "(%.0f fps at the mean; game %.2f ms, drawing %.2f ms a frame; %d pictures rasterised), VmRSS %.1f "
+        "MB\n",
         ms.size(), game_.runtime->sceneName().c_str(), kWidth, kHeight, info.name ? info.name : "?", drawnMax,
-        mean, p99, 1000.0 / mean, ResidentKilobytes() / 1024.0);
+        mean, p99, 1000.0 / mean, stepSeconds_ * 1000 / ms.size(), drawSeconds_ * 1000 / ms.size(),
+        art_->rasterised(), ResidentKilobytes() / 1024.0);
     return 0;
   }
 
@@ -351,6 +380,7 @@ class Player {
   desktop::AdScreen ads_;
   app::Game game_;
   bool pointerDown_ = false, pendingF12_ = false;
+  double stepSeconds_ = 0, drawSeconds_ = 0;  // summed over the frames (the bench splits its time)
 };
 
 }  // namespace

@@ -133,6 +133,9 @@ void SceneDrawer::DrawSprite(const engine::Runtime& rt, const GameObject* o,
   if (sp.flipY != (s.y < 0)) flip |= SDL_FLIP_VERTICAL;
   SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
   double angle = -o->rotation().z;
+  // Opaque, upright pictures (backdrops, counters) skip blending: much cheaper on a software renderer.
+  bool solid = art_.Opaque(t) && Byte(sp.color.a) == 255 && angle == 0;
+  SDL_SetTextureBlendMode(t, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   auto draw = [&] {
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   };
@@ -248,6 +251,8 @@ void SceneDrawer::DrawUIObject(const engine::Runtime& rt, const GameObject* o) {
       }
       SDL_SetTextureColorMod(t, Byte(col.r * shade), Byte(col.g * shade), Byte(col.b * shade));
       SDL_SetTextureAlphaMod(t, Byte(col.a * alpha));
+      bool solid = art_.Opaque(t) && Byte(col.a * alpha) == 255 && angle == 0;
+      SDL_SetTextureBlendMode(t, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       float pw = w * press, ph = h * press;
       float fill = std::clamp(im.fillAmount, 0.0f, 1.0f);
       if (fill > 0) {
