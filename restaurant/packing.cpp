@@ -33,6 +33,11 @@ bool Differs(engine::Vec3 a, engine::Vec3 b) {
 
 // ---------------------------------------------------------------- box choice
 
+void Packing_Controller::Awake() {
+  // A packing panel shown by its food line takes the food in the same frame it appears, before
+  // its first frame runs: it is the packing controller from the moment it is active.
+  instance = this;
+}
 void Packing_Controller::Start() {
   boxSideTrue = boxSideTrue1 = false;
   instance = this;

@@ -26,6 +26,7 @@ class Packing_Controller : public engine::Controller {
   engine::Vec3 ObjectPos, ObjectScale{1, 1, 1};
   engine::ObjRef Complete;  ///< particle effect played on each choice
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void OnClickBoxSelection(int a);
