@@ -21,6 +21,15 @@ void StartPrimary() {
 void StartSecondary() {
   if (IntitializeAdmobAds_VK* s = IntitializeAdmobAds_VK::instance.get()) s->Init();
 }
+
+// The banner's configuration can be changed from afar without a new build.
+void TakeRemoteBannerSettings() {
+  AssignAdIds_VK* holder = AssignAdIds_VK::instance.get();
+  if (!holder) return;
+  const platform::RemoteSettings& remote = platform::Get().Remote();
+  holder->showBanner = remote.GetInt("show_banner", holder->showBanner);
+  holder->bannerType = remote.GetInt("banner_type", holder->bannerType);
+}
 }  // namespace
 
 void raminfo::MyStart() {
@@ -44,6 +53,7 @@ engine::Sequence AdsInitilizer::CallAdsNow() {
   personalizedAds = false;
   while (!platform::Get().Dev().Online()) co_await engine::WaitRealtime(1.0);
   ad_networks::EnsureNetworks();
+  TakeRemoteBannerSettings();
   if (platform::Get().Remote().GetText("RamAvailability", "true") == "true") {
     if (!raminfo::ADs_Init) co_return;
     if (!raminfo::onlyAdmob) StartPrimary();

@@ -110,3 +110,17 @@ TEST_F(AdsFixture, WithoutAnInitialiserTheFirstAdCallStartsTheNetworks) {
   EXPECT_TRUE(IntiizeLovin_VK::instance->IsInitialized);
 }
 }  // namespace
+
+namespace {
+using ads_testing::AdsFixture;
+
+TEST_F(AdsFixture, RemoteBannerSettingsReplaceTheConfiguredOnesAtStartUp) {
+  beforeLoad = [&] {
+    headless->SetRemote("show_banner", "0");
+    headless->SetRemote("banner_type", "not a number");
+  };
+  BootAds(R"({ "showBanner": 1, "bannerType": 2 })");
+  EXPECT_EQ(AssignAdIds_VK::instance->showBanner, 0);
+  EXPECT_EQ(AssignAdIds_VK::instance->bannerType, 2) << "a value that is no number keeps the configured one";
+}
+}  // namespace
