@@ -48,22 +48,44 @@ void AssignAdIds_VK::CallInterstitialAd(Adspref placement) {
   AdNetworks::Current().RequestInterstitial(placement);
 }
 
-void AssignAdIds_VK::ShowBanner() { AdNetworks::Current().ShowBanner(); }
-void AssignAdIds_VK::HideBanner() { AdNetworks::Current().HideBanner(); }
+void AssignAdIds_VK::ShowBanner() {
+  AdNetworks::Current().ShowBanner();
+}
+void AssignAdIds_VK::HideBanner() {
+  AdNetworks::Current().HideBanner();
+}
 
-std::string AssignAdIds_VK::MoreGamesLink() { return instance ? instance->moreGames : std::string(); }
-std::string AssignAdIds_VK::RateLink() { return instance ? instance->rates_us : std::string(); }
-std::string AssignAdIds_VK::PrivacyLink() { return instance ? instance->privacypolicy : std::string(); }
+std::string AssignAdIds_VK::MoreGamesLink() {
+  return instance ? instance->moreGames : std::string();
+}
+std::string AssignAdIds_VK::RateLink() {
+  return instance ? instance->rates_us : std::string();
+}
+std::string AssignAdIds_VK::PrivacyLink() {
+  return instance ? instance->privacypolicy : std::string();
+}
 
-void PoupBanner::OnEnable() { AssignAdIds_VK::HideBanner(); }
-void PoupBanner::OnDisable() { AssignAdIds_VK::ShowBanner(); }
+void PoupBanner::OnEnable() {
+  AssignAdIds_VK::HideBanner();
+}
+void PoupBanner::OnDisable() {
+  AssignAdIds_VK::ShowBanner();
+}
 
-void Show_BannerViewCustomize::Start() { Invoke("ShowNow", 1.0); }
-void Show_BannerViewCustomize::ShowNow() { AssignAdIds_VK::ShowBanner(); }
+void Show_BannerViewCustomize::Start() {
+  Invoke("ShowNow", 1.0);
+}
+void Show_BannerViewCustomize::ShowNow() {
+  AssignAdIds_VK::ShowBanner();
+}
 
-void LoadScreenWithNativeAd_VK::Start() { gameObject()->SetActive(false); }
+void LoadScreenWithNativeAd_VK::Start() {
+  gameObject()->SetActive(false);
+}
 
-void PopUp_Handler::Awake() { instance = this; }
+void PopUp_Handler::Awake() {
+  instance = this;
+}
 void PopUp_Handler::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
 }

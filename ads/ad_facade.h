@@ -74,9 +74,9 @@ class LoadScreenWithNativeAd_VK : public engine::Controller {
 class PopUp_Handler : public engine::Controller {
  public:
   static engine::CRef<PopUp_Handler> instance;
-  engine::ObjRef UnlockCoinPopUp;  ///< the price popup
-  engine::ObjRef WatchVideoPopup;  ///< offer to watch a video for coins
-  engine::ObjRef BuyBtn;           ///< the price popup's buy button
+  engine::ObjRef UnlockCoinPopUp;         ///< the price popup
+  engine::ObjRef WatchVideoPopup;         ///< offer to watch a video for coins
+  engine::ObjRef BuyBtn;                  ///< the price popup's buy button
   std::vector<engine::ObjRef> PriceText;  ///< price labels, entry itemID - 1 per lock
   void Awake() override;
   void OnDestroy() override;

@@ -20,7 +20,9 @@ AdNetworks& AdNetworks::Current() {
   return installed ? *installed : direct;
 }
 
-void AdNetworks::Install(AdNetworks* networks) { installed = networks; }
+void AdNetworks::Install(AdNetworks* networks) {
+  installed = networks;
+}
 
 void DirectAdNetworks::RequestInterstitial(Adspref placement) {
   if (!platform::Get().Dev().Online()) return;
@@ -28,7 +30,9 @@ void DirectAdNetworks::RequestInterstitial(Adspref placement) {
   const std::string where = AdsprefName(placement);
   platform::AdCallbacks cb;
   // Show once loaded; a failed load is dropped: the game goes on in every case.
-  cb.loaded = [where] { platform::Get().Ads(platform::AdNetworkId::Primary).Show(platform::AdKind::Interstitial, where); };
+  cb.loaded = [where] {
+    platform::Get().Ads(platform::AdNetworkId::Primary).Show(platform::AdKind::Interstitial, where);
+  };
   net.Load(platform::AdKind::Interstitial, "interstitial", std::move(cb));
 }
 
@@ -59,7 +63,9 @@ void DirectAdNetworks::RequestRewarded(std::function<void()> watched, std::funct
   // Shared so the reward, the failure paths and the close see one outcome only.
   auto done = std::make_shared<bool>(false);
   platform::AdCallbacks cb;
-  cb.loaded = [] { platform::Get().Ads(platform::AdNetworkId::Primary).Show(platform::AdKind::Rewarded, "Rewarded"); };
+  cb.loaded = [] {
+    platform::Get().Ads(platform::AdNetworkId::Primary).Show(platform::AdKind::Rewarded, "Rewarded");
+  };
   auto fail = [done, failed](const std::string&) {
     if (*done) return;
     *done = true;

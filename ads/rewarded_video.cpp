@@ -12,7 +12,9 @@ namespace rewards {
 namespace {
 Payer payer = nullptr;
 }
-void SetPayer(Payer p) { payer = p; }
+void SetPayer(Payer p) {
+  payer = p;
+}
 void Pay(int kind) {
   if (payer) payer(kind);
 }
@@ -20,8 +22,12 @@ void Pay(int kind) {
 
 namespace {
 using engine::GameObject;
-bool Online() { return platform::Get().Dev().Online(); }
-void Toast(const std::string& text) { platform::Get().Sys().Toast(text); }
+bool Online() {
+  return platform::Get().Dev().Online();
+}
+void Toast(const std::string& text) {
+  platform::Get().Sys().Toast(text);
+}
 void Notify(const std::vector<engine::ObjRef>& targets, const std::vector<std::string>& methods) {
   for (const auto& t : targets)
     for (const auto& m : methods)
@@ -69,7 +75,9 @@ void RewardVideoAdCaller_VK::VideoWatches() {
   if (showPopup) confirmationPopup->SetActive(false);
 }
 
-void RewardVideoAdCaller_VK::RewardedVideoFailed() { Notify(OnWatchVideoFailedTargets, OnWatchVideoFailed); }
+void RewardVideoAdCaller_VK::RewardedVideoFailed() {
+  Notify(OnWatchVideoFailedTargets, OnWatchVideoFailed);
+}
 
 void RewardedVideoConfirmationPopup_VK::ShowRewardedAd() {
   if (watchVideoScript) {
@@ -132,7 +140,9 @@ void DestroyableRewardedAdCaller_VK::VideoWatches() {
   }
 }
 
-void DestroyableRewardedAdCaller_VK::RewardedVideoFailed() { Toast("Rewarded Video Ad Failed"); }
+void DestroyableRewardedAdCaller_VK::RewardedVideoFailed() {
+  Toast("Rewarded Video Ad Failed");
+}
 
 void DestroyableRewardedAdCaller_VK::ShowCount(int n) {
   if (engine::GameObject* t = textToShowCount.get(); t && t->label)

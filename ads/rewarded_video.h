@@ -24,7 +24,7 @@ class RewardVideoAdCaller_VK : public engine::Controller {
   engine::ObjRef confirmationPopup;
   int RewardInteger = 0;  ///< 0 double finish coins, 1 fifty coins, 2 next customer, 3 calendar extra
   std::vector<engine::ObjRef> OnWatchVideoSuccessTargets;  ///< objects told "OnWatchVideoSuccess"
-  std::vector<std::string> OnWatchVideoSuccess;           ///< methods sent to every success target
+  std::vector<std::string> OnWatchVideoSuccess;            ///< methods sent to every success target
   std::vector<engine::ObjRef> OnWatchVideoFailedTargets;
   std::vector<std::string> OnWatchVideoFailed;
 
@@ -46,7 +46,8 @@ class DestroyableRewardedAdCaller_VK : public engine::Controller {
  public:
   bool showPopup = false;
   engine::ObjRef confirmationPopup;
-  int rewardedVideoType = 0;  ///< 0 until the scene is left, 1 for good after one, 2 after `unLockOnVideoCount`
+  int rewardedVideoType =
+      0;  ///< 0 until the scene is left, 1 for good after one, 2 after `unLockOnVideoCount`
   int unLockOnVideoCount = 1;
   engine::ObjRef textToShowCount;  ///< label "n/count"
 

@@ -27,7 +27,9 @@ void Sound_Script::OnclickSoundOff() {
   PrefsStore::SetInt("Sound", 2);
 }
 
-void Bg_SoundHandler::Start() { StartSequence(FadeIn()); }
+void Bg_SoundHandler::Start() {
+  StartSequence(FadeIn());
+}
 
 engine::Sequence Bg_SoundHandler::FadeIn() {
   if (gameObject()->audio) gameObject()->audio->volume = 0;
@@ -35,7 +37,9 @@ engine::Sequence Bg_SoundHandler::FadeIn() {
   if (gameObject()->audio) gameObject()->audio->volume = 0.2f;
 }
 
-void BgSoundScript::Start() { engine::RT().DontDestroyOnLoad(gameObject()); }
+void BgSoundScript::Start() {
+  engine::RT().DontDestroyOnLoad(gameObject());
+}
 
 void VoiceOverBtn_Controller::Start() {
   bgSound->SetActive(false);
@@ -53,9 +57,13 @@ void stopsoundRovan::StopSound() {
   Invoke("Pic_dough_fun", 1);
 }
 
-void stopsoundRovan::Pic_dough_fun() { engine::RT().Play(pic_the_dough_sound.get()); }
+void stopsoundRovan::Pic_dough_fun() {
+  engine::RT().Play(pic_the_dough_sound.get());
+}
 
-void stopsoundRovan::PlaySound() { engine::RT().Play(gameObject()); }
+void stopsoundRovan::PlaySound() {
+  engine::RT().Play(gameObject());
+}
 
 DINER_REGISTER(Sound_Script, "Sound_Script") {
   r.Field("soundonbtn", &Sound_Script::soundonbtn)
@@ -64,7 +72,9 @@ DINER_REGISTER(Sound_Script, "Sound_Script") {
       .Method("OnclickSoundOn", &Sound_Script::OnclickSoundOn)
       .Method("OnclickSoundOff", &Sound_Script::OnclickSoundOff);
 }
-DINER_REGISTER(Bg_SoundHandler, "Bg_SoundHandler") { r.Method("FadeIn", &Bg_SoundHandler::FadeIn); }
+DINER_REGISTER(Bg_SoundHandler, "Bg_SoundHandler") {
+  r.Method("FadeIn", &Bg_SoundHandler::FadeIn);
+}
 DINER_REGISTER(BgSoundScript, "BgSoundScript") {}
 DINER_REGISTER(VoiceOverBtn_Controller, "VoiceOverBtn_Controller") {
   r.Field("Btn_Handler", &VoiceOverBtn_Controller::Btn_Handler)
@@ -89,7 +99,9 @@ static void DescribeSoundsScripts(engine::ClassBuilder<T>& r) {
       .Field("Drag_3", &T::Drag_3)
       .Static("inst", &T::inst);
 }
-DINER_REGISTER(Sounds_ScriptsFriedTamsor, "Sounds_ScriptsFriedTamsor") { DescribeSoundsScripts(r); }
+DINER_REGISTER(Sounds_ScriptsFriedTamsor, "Sounds_ScriptsFriedTamsor") {
+  DescribeSoundsScripts(r);
+}
 DINER_REGISTER(Sandwich::Sounds_ScriptsTamsorSandwich, "Sandwich.Sounds_ScriptsTamsorSandwich") {
   DescribeSoundsScripts(r);
 }

@@ -45,22 +45,48 @@ void Sound_Effect::OneShotLooping(const std::string& clip) {
   if (engine::GameObject* src = audio.get(); src && src->audio) src->audio->loop = true;
 }
 
-void Sound_Effect::Click_SoundPlay() { OneShotFromPool(Click_Sound); }
-void Sound_Effect::Drag_SoundPlay() { OneShotFromPool(Drag_sound); }
-void Sound_Effect::effect_SoundPlay() { OneShotFromPool(Effect_Sound); }
-void Sound_Effect::Box_SoundPlay() { OneShotFromPool(Box_Sound); }
+void Sound_Effect::Click_SoundPlay() {
+  OneShotFromPool(Click_Sound);
+}
+void Sound_Effect::Drag_SoundPlay() {
+  OneShotFromPool(Drag_sound);
+}
+void Sound_Effect::effect_SoundPlay() {
+  OneShotFromPool(Effect_Sound);
+}
+void Sound_Effect::Box_SoundPlay() {
+  OneShotFromPool(Box_Sound);
+}
 void Sound_Effect::fruiteCut_Method() {
   if (!Fruite_Cutting.empty()) OneShot(RandomClip(Fruite_Cutting));
 }
-void Sound_Effect::OvenCompllteMethod() { OneShot(OvenComplete); }
-void Sound_Effect::strawAdd_Method() { OneShot(StrawAdd); }
-void Sound_Effect::LevelComplete_Method() { OneShot(LevelComplete); }
-void Sound_Effect::BlenderMethod() { OneShotLooping(Blender); }
-void Sound_Effect::OvenStart_Method() { OneShotLooping(OvenStart); }
-void Sound_Effect::WaterPouring_Method() { OneShotLooping(Water_Pour); }
-void Sound_Effect::MachinePornig_Method() { OneShotLooping(Machine_Pour); }
-void Sound_Effect::DrinkEating_Sound() { OneShotLooping(Drinking_Eating); }
-void Sound_Effect::SlushPouring_Method() { OneShotLooping(Slush_Pour); }
+void Sound_Effect::OvenCompllteMethod() {
+  OneShot(OvenComplete);
+}
+void Sound_Effect::strawAdd_Method() {
+  OneShot(StrawAdd);
+}
+void Sound_Effect::LevelComplete_Method() {
+  OneShot(LevelComplete);
+}
+void Sound_Effect::BlenderMethod() {
+  OneShotLooping(Blender);
+}
+void Sound_Effect::OvenStart_Method() {
+  OneShotLooping(OvenStart);
+}
+void Sound_Effect::WaterPouring_Method() {
+  OneShotLooping(Water_Pour);
+}
+void Sound_Effect::MachinePornig_Method() {
+  OneShotLooping(Machine_Pour);
+}
+void Sound_Effect::DrinkEating_Sound() {
+  OneShotLooping(Drinking_Eating);
+}
+void Sound_Effect::SlushPouring_Method() {
+  OneShotLooping(Slush_Pour);
+}
 void Sound_Effect::StopLoopTime() {
   if (engine::GameObject* src = audio.get(); src && src->audio) src->audio->loop = false;
 }
@@ -86,13 +112,20 @@ DINER_REGISTER(Sound_Effect, "Sound_Effect") {
   static constexpr struct {
     const char* name;
     void (S::*fn)();
-  } kOps[] = {{"Click_SoundPlay", &S::Click_SoundPlay},       {"Drag_SoundPlay", &S::Drag_SoundPlay},
-              {"effect_SoundPlay", &S::effect_SoundPlay},     {"Box_SoundPlay", &S::Box_SoundPlay},
-              {"fruiteCut_Method", &S::fruiteCut_Method},     {"OvenCompllteMethod", &S::OvenCompllteMethod},
-              {"strawAdd_Method", &S::strawAdd_Method},       {"LevelComplete_Method", &S::LevelComplete_Method},
-              {"BlenderMethod", &S::BlenderMethod},           {"OvenStart_Method", &S::OvenStart_Method},
-              {"WaterPouring_Method", &S::WaterPouring_Method}, {"MachinePornig_Method", &S::MachinePornig_Method},
-              {"DrinkEating_Sound", &S::DrinkEating_Sound},   {"SlushPouring_Method", &S::SlushPouring_Method},
+  } kOps[] = {{"Click_SoundPlay", &S::Click_SoundPlay},
+              {"Drag_SoundPlay", &S::Drag_SoundPlay},
+              {"effect_SoundPlay", &S::effect_SoundPlay},
+              {"Box_SoundPlay", &S::Box_SoundPlay},
+              {"fruiteCut_Method", &S::fruiteCut_Method},
+              {"OvenCompllteMethod", &S::OvenCompllteMethod},
+              {"strawAdd_Method", &S::strawAdd_Method},
+              {"LevelComplete_Method", &S::LevelComplete_Method},
+              {"BlenderMethod", &S::BlenderMethod},
+              {"OvenStart_Method", &S::OvenStart_Method},
+              {"WaterPouring_Method", &S::WaterPouring_Method},
+              {"MachinePornig_Method", &S::MachinePornig_Method},
+              {"DrinkEating_Sound", &S::DrinkEating_Sound},
+              {"SlushPouring_Method", &S::SlushPouring_Method},
               {"StopLoopTime", &S::StopLoopTime}};
   for (const auto& op : kOps) r.Method(op.name, op.fn);
 }

@@ -19,7 +19,9 @@ void SoundEffect_Rovan::Awake() {
   engine::RT().DontDestroyOnLoad(gameObject());
 }
 
-void SoundEffect_Rovan::Start() { Controller = gameObject(); }
+void SoundEffect_Rovan::Start() {
+  Controller = gameObject();
+}
 
 void SoundEffect_Rovan::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
@@ -41,48 +43,122 @@ void SoundEffect_Rovan::Particle(const engine::ObjRef& effect) {
   if (engine::GameObject* o = effect.get()) engine::RT().PlayParticles(o);
 }
 
-void SoundEffect_Rovan::Click_s() { PlayPool(clickSound); }
-void SoundEffect_Rovan::Part_s() { PlayPool(particleSounds); }
-void SoundEffect_Rovan::Celebration_s() { PlayPool(celebrationSounds); }
+void SoundEffect_Rovan::Click_s() {
+  PlayPool(clickSound);
+}
+void SoundEffect_Rovan::Part_s() {
+  PlayPool(particleSounds);
+}
+void SoundEffect_Rovan::Celebration_s() {
+  PlayPool(celebrationSounds);
+}
 void SoundEffect_Rovan::StopSound() {
   engine::GameObject* src = Controller ? Controller.get() : gameObject();
   engine::RT().StopSound(src);
   if (src->audio) src->audio->clip.clear();
 }
-void SoundEffect_Rovan::b_light_on() { PlayClip(light_on); }
-void SoundEffect_Rovan::b_light_off() { PlayClip(light_off); }
-void SoundEffect_Rovan::v_o_blower() { PlayClip(vo_blowr); }
-void SoundEffect_Rovan::v_o_boom() { PlayClip(vo_boom); }
-void SoundEffect_Rovan::v_o_dust_remover() { PlayClip(vo_dust_remover); }
-void SoundEffect_Rovan::v_o_dust_paint_brush() { PlayClip(vo_paintbrush); }
-void SoundEffect_Rovan::v_o_shower() { PlayClip(vo_shower); }
-void SoundEffect_Rovan::v_o_spider() { PlayClip(vo_spider_boom); }
-void SoundEffect_Rovan::v_o_spounge() { PlayClip(vo_spounge); }
-void SoundEffect_Rovan::v_o_viper() { PlayClip(vo_viper); }
-void SoundEffect_Rovan::v_o_pluck_leaves() { PlayClip(vo_pluck_leaves); }
-void SoundEffect_Rovan::v_o_put_strawberry() { PlayClip(vo_put_strawberry); }
-void SoundEffect_Rovan::superb_part() { Particle(superb_partticle); }
-void SoundEffect_Rovan::P_Gud_1() { Particle(gud_1); }
-void SoundEffect_Rovan::P_Gud_2() { Particle(gud_2); }
-void SoundEffect_Rovan::P_Hit() { Particle(hit); }
-void SoundEffect_Rovan::P_Magic_Wall() { Particle(magic_wall); }
-void SoundEffect_Rovan::P_Third() { Particle(part_thread); }
-void SoundEffect_Rovan::P_Star_1() { Particle(Star_1); }
-void SoundEffect_Rovan::P_Star_2() { Particle(Star_2); }
-void SoundEffect_Rovan::P_Complete() { Particle(complete); }
-void SoundEffect_Rovan::P_Fire_Cracker_Boom_Long() { Particle(fire_cracker_boom_Long); }
-void SoundEffect_Rovan::P_Fire_Cracker_Boom() { Particle(fire_cracker_boom); }
-void SoundEffect_Rovan::P_V_FX_Thin_Star() { Particle(vfx_thin_star); }
-void SoundEffect_Rovan::P_Shine() { Particle(Shine_P); }
-void SoundEffect_Rovan::New_P_shine_static() { Particle(shine_static_P); }
-void SoundEffect_Rovan::New_P_shine_1_down() { Particle(shine_1_down_P); }
-void SoundEffect_Rovan::New_P_shine_2_down() { Particle(shine_2_down_P); }
-void SoundEffect_Rovan::New_P_shine_3_down() { Particle(shine_3_down_P); }
-void SoundEffect_Rovan::New_P_star_Mid() { Particle(star_mid_P); }
-void SoundEffect_Rovan::P_Winning_Star() { Particle(Winning_Star); }
-void SoundEffect_Rovan::P_Confetty() { Particle(ConFetty_P); }
-void SoundEffect_Rovan::New_P_Confetty() { Particle(ConFetty_new_P); }
-void SoundEffect_Rovan::New_P_Sprinkle() { Particle(sprinkle_new_P); }
+void SoundEffect_Rovan::b_light_on() {
+  PlayClip(light_on);
+}
+void SoundEffect_Rovan::b_light_off() {
+  PlayClip(light_off);
+}
+void SoundEffect_Rovan::v_o_blower() {
+  PlayClip(vo_blowr);
+}
+void SoundEffect_Rovan::v_o_boom() {
+  PlayClip(vo_boom);
+}
+void SoundEffect_Rovan::v_o_dust_remover() {
+  PlayClip(vo_dust_remover);
+}
+void SoundEffect_Rovan::v_o_dust_paint_brush() {
+  PlayClip(vo_paintbrush);
+}
+void SoundEffect_Rovan::v_o_shower() {
+  PlayClip(vo_shower);
+}
+void SoundEffect_Rovan::v_o_spider() {
+  PlayClip(vo_spider_boom);
+}
+void SoundEffect_Rovan::v_o_spounge() {
+  PlayClip(vo_spounge);
+}
+void SoundEffect_Rovan::v_o_viper() {
+  PlayClip(vo_viper);
+}
+void SoundEffect_Rovan::v_o_pluck_leaves() {
+  PlayClip(vo_pluck_leaves);
+}
+void SoundEffect_Rovan::v_o_put_strawberry() {
+  PlayClip(vo_put_strawberry);
+}
+void SoundEffect_Rovan::superb_part() {
+  Particle(superb_partticle);
+}
+void SoundEffect_Rovan::P_Gud_1() {
+  Particle(gud_1);
+}
+void SoundEffect_Rovan::P_Gud_2() {
+  Particle(gud_2);
+}
+void SoundEffect_Rovan::P_Hit() {
+  Particle(hit);
+}
+void SoundEffect_Rovan::P_Magic_Wall() {
+  Particle(magic_wall);
+}
+void SoundEffect_Rovan::P_Third() {
+  Particle(part_thread);
+}
+void SoundEffect_Rovan::P_Star_1() {
+  Particle(Star_1);
+}
+void SoundEffect_Rovan::P_Star_2() {
+  Particle(Star_2);
+}
+void SoundEffect_Rovan::P_Complete() {
+  Particle(complete);
+}
+void SoundEffect_Rovan::P_Fire_Cracker_Boom_Long() {
+  Particle(fire_cracker_boom_Long);
+}
+void SoundEffect_Rovan::P_Fire_Cracker_Boom() {
+  Particle(fire_cracker_boom);
+}
+void SoundEffect_Rovan::P_V_FX_Thin_Star() {
+  Particle(vfx_thin_star);
+}
+void SoundEffect_Rovan::P_Shine() {
+  Particle(Shine_P);
+}
+void SoundEffect_Rovan::New_P_shine_static() {
+  Particle(shine_static_P);
+}
+void SoundEffect_Rovan::New_P_shine_1_down() {
+  Particle(shine_1_down_P);
+}
+void SoundEffect_Rovan::New_P_shine_2_down() {
+  Particle(shine_2_down_P);
+}
+void SoundEffect_Rovan::New_P_shine_3_down() {
+  Particle(shine_3_down_P);
+}
+void SoundEffect_Rovan::New_P_star_Mid() {
+  Particle(star_mid_P);
+}
+void SoundEffect_Rovan::P_Winning_Star() {
+  Particle(Winning_Star);
+}
+void SoundEffect_Rovan::P_Confetty() {
+  Particle(ConFetty_P);
+}
+void SoundEffect_Rovan::New_P_Confetty() {
+  Particle(ConFetty_new_P);
+}
+void SoundEffect_Rovan::New_P_Sprinkle() {
+  Particle(sprinkle_new_P);
+}
 void SoundEffect_Rovan::New_P_star_Side() {
   Particle(star_side_right_P);
   Particle(star_side_left_P);

@@ -13,16 +13,16 @@ class SoundEffect_Rovan : public engine::Controller {
   static engine::CRef<SoundEffect_Rovan> Instance;
 
   std::vector<std::string> clickSound, particleSounds, celebrationSounds;  ///< clip pools
-  engine::ObjRef Controller;  ///< the hub's source: its own object, taken when the scene starts
+  engine::ObjRef Controller;       ///< the hub's source: its own object, taken when the scene starts
   std::string TelePhone, printer;  ///< carried, never played
   std::string light_on, light_off;
-  std::string vo_blowr, vo_boom, vo_dust_remover, vo_paintbrush, vo_shower, vo_spider_boom, vo_spounge, vo_viper,
-      vo_pluck_leaves, vo_put_strawberry;
+  std::string vo_blowr, vo_boom, vo_dust_remover, vo_paintbrush, vo_shower, vo_spider_boom, vo_spounge,
+      vo_viper, vo_pluck_leaves, vo_put_strawberry;
   /// Particle effects (objects with a particle component).
   engine::ObjRef superb_partticle, gud_1, gud_2, hit, magic_wall, part_thread, Star_1, Star_2, complete,
-      fire_cracker_boom_Long, fire_cracker_boom, hit_boom, vfx_thin_star, vfx_thick_star, Winning_Star, Shine_P,
-      ConFetty_P, ConFetty_new_P, shine_static_P, shine_1_down_P, shine_2_down_P, shine_3_down_P, sprinkle_new_P,
-      star_mid_P, star_side_right_P, star_side_left_P;
+      fire_cracker_boom_Long, fire_cracker_boom, hit_boom, vfx_thin_star, vfx_thick_star, Winning_Star,
+      Shine_P, ConFetty_P, ConFetty_new_P, shine_static_P, shine_1_down_P, shine_2_down_P, shine_3_down_P,
+      sprinkle_new_P, star_mid_P, star_side_right_P, star_side_left_P;
   float pos_x = 0, pos_y = 0, pos_z = 0;  ///< last touch, world units (P_Hit_Boom)
 
   void Awake() override;

@@ -68,9 +68,13 @@ void Main_Menu::OnClickNo() {
   ClickSound();
 }
 
-void Main_Menu::OnClickyes() { platform::Get().Sys().Quit(); }
+void Main_Menu::OnClickyes() {
+  platform::Get().Sys().Quit();
+}
 
-void Main_Menu::ClickSound() { Sound_Effect::Click(); }
+void Main_Menu::ClickSound() {
+  Sound_Effect::Click();
+}
 
 DINER_REGISTER(Main_Menu, "Main_Menu") {
   using M = Main_Menu;

@@ -8,7 +8,9 @@
 
 engine::CRef<Dont_destroyRovanPizza> Dont_destroyRovanPizza::ins;
 
-void Back_ToMainPage::OnClickBackToHome() { Invoke("load_wait", 0.8); }
+void Back_ToMainPage::OnClickBackToHome() {
+  Invoke("load_wait", 0.8);
+}
 
 void Back_ToMainPage::load_wait() {
   LoadSceneIfBuilt(SceneString);
@@ -51,7 +53,9 @@ void HomeButtons::Test() {
   LoadSceneIfBuilt(scenes::kMealSelection);
 }
 
-void Dont_destroyFriedTamsor::Start() { engine::RT().DontDestroyOnLoad(gameObject()); }
+void Dont_destroyFriedTamsor::Start() {
+  engine::RT().DontDestroyOnLoad(gameObject());
+}
 
 void Dont_destroyRovanPizza::Start() {
   if (ins && ins.get() != this) {
@@ -82,7 +86,9 @@ bool LoadSceneIfBuilt(const std::string& scene) {
   return true;
 }
 
-void LoadScene::LoadMe() { engine::LoadScene(SceneAtBuildIndex(1)); }
+void LoadScene::LoadMe() {
+  engine::LoadScene(SceneAtBuildIndex(1));
+}
 
 DINER_REGISTER(Back_ToMainPage, "Back_ToMainPage") {
   r.Field("SceneString", &Back_ToMainPage::SceneString)
@@ -99,12 +105,22 @@ DINER_REGISTER(HomeButtons, "HomeButtons") {
       .Method("Retry", &HomeButtons::Retry)
       .Method("Test", &HomeButtons::Test);
 }
-DINER_REGISTER(Home_Btn_BurgerFriedTamsor11, "Home_Btn_BurgerFriedTamsor11") { r.Base<HomeButtons>(); }
-DINER_REGISTER(Home_Btn_BurgerFriedTamsor14, "Home_Btn_BurgerFriedTamsor14") { r.Base<HomeButtons>(); }
-DINER_REGISTER(Sandwich::Home_BtnTamsorSandwich, "Sandwich.Home_BtnTamsorSandwich") { r.Base<HomeButtons>(); }
+DINER_REGISTER(Home_Btn_BurgerFriedTamsor11, "Home_Btn_BurgerFriedTamsor11") {
+  r.Base<HomeButtons>();
+}
+DINER_REGISTER(Home_Btn_BurgerFriedTamsor14, "Home_Btn_BurgerFriedTamsor14") {
+  r.Base<HomeButtons>();
+}
+DINER_REGISTER(Sandwich::Home_BtnTamsorSandwich, "Sandwich.Home_BtnTamsorSandwich") {
+  r.Base<HomeButtons>();
+}
 DINER_REGISTER(Dont_destroyFriedTamsor, "Dont_destroyFriedTamsor") {}
 DINER_REGISTER(Sandwich::Dont_destroyTamsorSandwich, "Sandwich.Dont_destroyTamsorSandwich") {
   r.Base<Dont_destroyFriedTamsor>();
 }
-DINER_REGISTER(Dont_destroyRovanPizza, "Dont_destroyRovanPizza") { r.Static("ins", &Dont_destroyRovanPizza::ins); }
-DINER_REGISTER(LoadScene, "LoadScene") { r.Method("LoadMe", &LoadScene::LoadMe); }
+DINER_REGISTER(Dont_destroyRovanPizza, "Dont_destroyRovanPizza") {
+  r.Static("ins", &Dont_destroyRovanPizza::ins);
+}
+DINER_REGISTER(LoadScene, "LoadScene") {
+  r.Method("LoadMe", &LoadScene::LoadMe);
+}

@@ -27,14 +27,18 @@ std::string PercentText(float fill) {
   return std::to_string(percent) + "%";
 }
 
-void Splash_SceneFriedTamsor::Start() { StartSequence(SplashWait()); }
+void Splash_SceneFriedTamsor::Start() {
+  StartSequence(SplashWait());
+}
 
 engine::Sequence Splash_SceneFriedTamsor::SplashWait() {
   co_await engine::Wait(3.1);
   engine::LoadScene(scenes::kMainMenu);
 }
 
-void Loading::Start() { StartSequence(ShowEffects()); }
+void Loading::Start() {
+  StartSequence(ShowEffects());
+}
 
 engine::Sequence Loading::ShowEffects() {
   co_await engine::Wait(2);
@@ -99,7 +103,9 @@ void LoadingHandeler_VK::LoadNextScene() {
   sceneToLoad->allowSceneActivation = true;
 }
 
-void LoadingHandeler_VK::CallToNextScene() { LoadNextScene(); }
+void LoadingHandeler_VK::CallToNextScene() {
+  LoadNextScene();
+}
 
 void LoadingSceneFriedTamsor::Start() {
   // This screen asks for a 1.5 camera aspect; our camera always follows the screen's shape.
@@ -120,7 +126,9 @@ void LoadingSceneFriedTamsor::Update() {
   SetText(percentageText, std::to_string(static_cast<int>(std::lround(std::fabs(fill * 100)))));
 }
 
-void animationScriptRovanpizza::Start() { StartSequence(IntroWait()); }
+void animationScriptRovanpizza::Start() {
+  StartSequence(IntroWait());
+}
 
 engine::Sequence animationScriptRovanpizza::IntroWait() {
   co_await engine::Wait(3);

@@ -20,7 +20,9 @@ std::optional<float> CameraFitSize(int width, int height, bool twin) {
   return 3.6f;
 }
 
-void MultiRez::Start() { Fit(false); }
+void MultiRez::Start() {
+  Fit(false);
+}
 
 void MultiRez::Fit(bool twin) {
   engine::Runtime& rt = engine::RT();
@@ -41,7 +43,9 @@ void MultiRez::Fit(bool twin) {
   if (r < 130) cam->localPosition = {0.65f, 0, -10};
 }
 
-void MultiRezFriedTamsor::Start() { Fit(true); }
+void MultiRezFriedTamsor::Start() {
+  Fit(true);
+}
 
 DINER_REGISTER(MultiRez, "MultiRez") {
   r.Field("canvasObj1", &MultiRez::canvasObj1)

@@ -11,7 +11,8 @@ void SceneCompleteCelebration_Controller::Start() {
 }
 
 void SceneCompleteCelebration_Controller::OnCeleBrationSound() {
-  if (!WinningSound.empty()) engine::RT().PlayOneShot(audio ? audio.get() : gameObject(), RandomClip(WinningSound));
+  if (!WinningSound.empty())
+    engine::RT().PlayOneShot(audio ? audio.get() : gameObject(), RandomClip(WinningSound));
 }
 
 void SceneCompleteCelebration_Controller::OnVoiceOverSound() {
@@ -30,7 +31,9 @@ void SceneCompleteCelebration_Controller::Praise() {
   instance->OnplayParticleVoiceOver();
 }
 
-void SceneCompleteCelebration_Controller::WinningSoundNow() { instance->OnCeleBrationSound(); }
+void SceneCompleteCelebration_Controller::WinningSoundNow() {
+  instance->OnCeleBrationSound();
+}
 
 DINER_REGISTER(SceneCompleteCelebration_Controller, "SceneCompleteCelebration_Controller") {
   using S = SceneCompleteCelebration_Controller;

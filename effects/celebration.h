@@ -11,10 +11,10 @@ class SceneCompleteCelebration_Controller : public engine::Controller {
   /// The scene's controller, set when its scene starts (the last one started wins).
   static engine::CRef<SceneCompleteCelebration_Controller> instance;
 
-  std::vector<std::string> WinningSound;           ///< winning clips
-  std::vector<std::string> WinningSoundVoiceOver;  ///< spoken praise clips
+  std::vector<std::string> WinningSound;                 ///< winning clips
+  std::vector<std::string> WinningSoundVoiceOver;        ///< spoken praise clips
   std::vector<engine::ObjRef> VoiceOverparticleSystems;  ///< praise particle effects
-  engine::ObjRef audio;  ///< its object's source, taken when the scene starts
+  engine::ObjRef audio;                                  ///< its object's source, taken when the scene starts
 
   void Start() override;
   /// One-shot of a random winning clip.

@@ -8,33 +8,47 @@ using engine::LoopType;
 using engine::Vec3;
 namespace tween = engine::tween;
 
-void jellyeffectRovan::OnEnable() { Run({0.9f, 1, 1}, 0.3f, {1, 0.9f, 1}, 0.8f); }
+void jellyeffectRovan::OnEnable() {
+  Run({0.9f, 1, 1}, 0.3f, {1, 0.9f, 1}, 0.8f);
+}
 
 void jellyeffectRovan::Run(Vec3 first, float firstSeconds, Vec3 second, float secondSeconds) {
   tween_.Kill();
   engine::GameObject* o = gameObject();
   engine::TweenHandle* slot = &tween_;
-  tween_ = tween::Scale(o, first, firstSeconds).SetEase(Ease::OutElastic).OnComplete([o, slot, second, secondSeconds] {
-    *slot = tween::Scale(o, second, secondSeconds).SetEase(Ease::OutElastic).SetLoops(-1, LoopType::Yoyo);
-  });
+  tween_ =
+      tween::Scale(o, first, firstSeconds)
+          .SetEase(Ease::OutElastic)
+          .OnComplete([o, slot, second, secondSeconds] {
+            *slot =
+                tween::Scale(o, second, secondSeconds).SetEase(Ease::OutElastic).SetLoops(-1, LoopType::Yoyo);
+          });
 }
 
-void jellyeffectRovan::OnDisable() { tween_.Kill(); }
+void jellyeffectRovan::OnDisable() {
+  tween_.Kill();
+}
 
 void Jelly_Effect_Topping_Items::OnEnable() {
   Run({Scale_1, Scale_1, Scale_1}, 0.15f, {Scale_2, Scale_2, Scale_2}, 0.5f);
 }
 
-void LoopingTween::OnDisable() { tween_.Kill(); }
+void LoopingTween::OnDisable() {
+  tween_.Kill();
+}
 
 void ScaleBtnEffectRovan::OnEnable() {
   tween_.Kill();
-  tween_ = tween::Scale(gameObject(), Vec3{1.1f, 1.1f, 1}, 0.5f).SetEase(Ease::OutElastic).SetLoops(-1, LoopType::Yoyo);
+  tween_ = tween::Scale(gameObject(), Vec3{1.1f, 1.1f, 1}, 0.5f)
+               .SetEase(Ease::OutElastic)
+               .SetLoops(-1, LoopType::Yoyo);
 }
 
 void scale_btn_effectRovanPizza::OnEnable() {
   tween_.Kill();
-  tween_ = tween::Scale(gameObject(), Vec3{1.1f, 1.1f, 1}, 0.5f).SetEase(Ease::InOutBounce).SetLoops(-1, LoopType::Yoyo);
+  tween_ = tween::Scale(gameObject(), Vec3{1.1f, 1.1f, 1}, 0.5f)
+               .SetEase(Ease::InOutBounce)
+               .SetLoops(-1, LoopType::Yoyo);
 }
 
 void ButtonEffectRovan::OnEnable() {
@@ -60,7 +74,9 @@ void headEffect::OnEnable() {
 void NoseEffect::OnEnable() {
   tween_.Kill();
   const float period = engine::RandomRange(0.5f, 1.1f);
-  tween_ = tween::Scale(gameObject(), Vec3{x, y, 1}, period).SetEase(Ease::OutElastic).SetLoops(-1, LoopType::Yoyo);
+  tween_ = tween::Scale(gameObject(), Vec3{x, y, 1}, period)
+               .SetEase(Ease::OutElastic)
+               .SetLoops(-1, LoopType::Yoyo);
 }
 
 void NoseEffect::endscene() {
@@ -75,7 +91,9 @@ void NoseEffect::endscene() {
 void DownArrowEffectRovanPizza::OnEnable() {
   tween_.Kill();
   const Vec3 p = gameObject()->position();
-  tween_ = tween::Move(gameObject(), {p.x, p.y - 0.2f, -1}, 0.5f).SetEase(Ease::OutSine).SetLoops(-1, LoopType::Yoyo);
+  tween_ = tween::Move(gameObject(), {p.x, p.y - 0.2f, -1}, 0.5f)
+               .SetEase(Ease::OutSine)
+               .SetLoops(-1, LoopType::Yoyo);
 }
 
 void DownArrowEffect1::OnEnable() {
@@ -86,7 +104,9 @@ void DownArrowEffect1::OnEnable() {
   tween_ = tween::LocalMove(o, to, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
 }
 
-void BlinkEffectRovanPizza::OnEnable() { StartSequence(Blink()); }
+void BlinkEffectRovanPizza::OnEnable() {
+  StartSequence(Blink());
+}
 
 engine::Sequence BlinkEffectRovanPizza::Blink() {
   for (;;) {
@@ -123,7 +143,9 @@ void DownArrowEffect1RovanPizza::RemoveSelf() {
   SetEnabled(false);
 }
 
-void ScaleInHelper::Awake() { restScale_ = gameObject()->localScale; }
+void ScaleInHelper::Awake() {
+  restScale_ = gameObject()->localScale;
+}
 
 void ScaleInHelper::OnEnable() {
   engine::GameObject* o = gameObject();
@@ -138,13 +160,20 @@ void ScaleInHelper::OnEnable() {
   if (loopType == 2) t.SetLoops(-1, LoopType::Yoyo);
 }
 
-void ScaleInHelper::OnDisable() { gameObject()->localScale = {0, 0, 0}; }
+void ScaleInHelper::OnDisable() {
+  gameObject()->localScale = {0, 0, 0};
+}
 
 DINER_REGISTER(jellyeffectRovan, "jellyeffectRovan") {}
-DINER_REGISTER(jellyeffectRovanPizza, "jellyeffectRovanPizza") { r.Base<jellyeffectRovan>(); }
-DINER_REGISTER(jellyeffect_BurgerFriedTamsor, "jellyeffect_BurgerFriedTamsor") { r.Base<jellyeffectRovan>(); }
+DINER_REGISTER(jellyeffectRovanPizza, "jellyeffectRovanPizza") {
+  r.Base<jellyeffectRovan>();
+}
+DINER_REGISTER(jellyeffect_BurgerFriedTamsor, "jellyeffect_BurgerFriedTamsor") {
+  r.Base<jellyeffectRovan>();
+}
 DINER_REGISTER(Jelly_Effect_Topping_Items, "Jelly_Effect_Topping_Items") {
-  r.Field("Scale_1", &Jelly_Effect_Topping_Items::Scale_1).Field("Scale_2", &Jelly_Effect_Topping_Items::Scale_2);
+  r.Field("Scale_1", &Jelly_Effect_Topping_Items::Scale_1)
+      .Field("Scale_2", &Jelly_Effect_Topping_Items::Scale_2);
 }
 DINER_REGISTER(Jelly_Effect_Topping_ItemsTamsorBurger, "Jelly_Effect_Topping_ItemsTamsorBurger") {
   r.Base<Jelly_Effect_Topping_Items>();
@@ -158,7 +187,9 @@ DINER_REGISTER(ScaleBtnEffect_BurgerFriedTamsor, "ScaleBtnEffect_BurgerFriedTams
 }
 DINER_REGISTER(scale_btn_effectRovanPizza, "scale_btn_effectRovanPizza") {}
 DINER_REGISTER(ButtonEffectRovan, "ButtonEffectRovan") {}
-DINER_REGISTER(ButtonEffectRovanPIzza, "ButtonEffectRovanPIzza") { r.Base<ButtonEffectRovan>(); }
+DINER_REGISTER(ButtonEffectRovanPIzza, "ButtonEffectRovanPIzza") {
+  r.Base<ButtonEffectRovan>();
+}
 DINER_REGISTER(headEffect, "headEffect") {}
 DINER_REGISTER(NoseEffect, "NoseEffect") {
   r.Field("x", &NoseEffect::x).Field("y", &NoseEffect::y).Method("endscene", &NoseEffect::endscene);

@@ -108,10 +108,10 @@ class DownArrowEffect1RovanPizza : public engine::Controller {
 class ScaleInHelper : public engine::Controller {
  public:
   engine::Ease EaseType = engine::Ease::Linear;
-  int loopType = 0;  ///< 0 none, 1 restart, 2 back and forth (endless)
+  int loopType = 0;     ///< 0 none, 1 restart, 2 back and forth (endless)
   int toTransform = 0;  ///< 1: from 0.7 to the current scale; else to 0.7
-  float time_ = 1;  ///< seconds
-  float delay = 0;  ///< seconds
+  float time_ = 1;      ///< seconds
+  float delay = 0;      ///< seconds
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -56,12 +56,19 @@ void Translate::OnTouchDown() {
     if (auto* wheel = o->GetChild(i)->Get<ZUloSelf>()) wheel->multiple = rate;
 }
 
-DINER_REGISTER(Animation_play, "Animation_play") { r.Method("wait", &Animation_play::wait); }
+DINER_REGISTER(Animation_play, "Animation_play") {
+  r.Method("wait", &Animation_play::wait);
+}
 DINER_REGISTER(stop_animRovan, "stop_animRovan") {
-  r.Method("AnimationStart", &stop_animRovan::AnimationStart).Method("stop_anim_fun", &stop_animRovan::stop_anim_fun);
+  r.Method("AnimationStart", &stop_animRovan::AnimationStart)
+      .Method("stop_anim_fun", &stop_animRovan::stop_anim_fun);
 }
 DINER_REGISTER(ZRovanPizza, "ZRovanPizza") {
   r.Field("speed", &ZRovanPizza::speed).Field("multiple", &ZRovanPizza::multiple);
 }
-DINER_REGISTER(ZUloSelf, "ZUloSelf") { r.Base<ZRovanPizza>(); }
-DINER_REGISTER(Translate, "Translate") { r.Field("CarSpeed", &Translate::CarSpeed); }
+DINER_REGISTER(ZUloSelf, "ZUloSelf") {
+  r.Base<ZRovanPizza>();
+}
+DINER_REGISTER(Translate, "Translate") {
+  r.Field("CarSpeed", &Translate::CarSpeed);
+}

@@ -15,7 +15,9 @@ PatternState& State() {
 }
 }  // namespace
 
-void VibrationFriedTamsor::Vibrate() { platform::Get().Sys().Vibrate(400); }
+void VibrationFriedTamsor::Vibrate() {
+  platform::Get().Sys().Vibrate(400);
+}
 void VibrationFriedTamsor::Vibrate(int64_t milliseconds) {
   platform::Get().Sys().Vibrate(static_cast<int>(milliseconds));
 }
@@ -31,12 +33,20 @@ void VibrationFriedTamsor::Vibrate(const std::vector<int64_t>& pattern, int repe
   if (pattern.size() > 1) platform::Get().Sys().Vibrate(static_cast<int>(pattern[1]));
 }
 
-void VibrationFriedTamsor::Cancel() { State().running = false; }
-bool VibrationFriedTamsor::Repeating() { return State().running; }
+void VibrationFriedTamsor::Cancel() {
+  State().running = false;
+}
+bool VibrationFriedTamsor::Repeating() {
+  return State().running;
+}
 
-void LoopVibrationFriedTamsor::LoopVibration_F() { VibrationFriedTamsor::Vibrate({20, 20, 20, 20}, 1); }
+void LoopVibrationFriedTamsor::LoopVibration_F() {
+  VibrationFriedTamsor::Vibrate({20, 20, 20, 20}, 1);
+}
 
-void LoopVibrationFriedTamsor::StopVib() { VibrationFriedTamsor::Cancel(); }
+void LoopVibrationFriedTamsor::StopVib() {
+  VibrationFriedTamsor::Cancel();
+}
 
 DINER_REGISTER(LoopVibrationFriedTamsor, "LoopVibrationFriedTamsor") {
   r.Method("LoopVibration_F", &LoopVibrationFriedTamsor::LoopVibration_F)

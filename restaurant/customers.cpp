@@ -20,8 +20,12 @@ engine::GameObject* Customer_Movement::Current() const {
   return c >= 0 && c < static_cast<int>(Customer.size()) ? Customer[c].get() : nullptr;
 }
 
-int Customer_Movement::RuleBase() const { return PrefsStore::GetInt("SelectedOrder"); }
-void Customer_Movement::SetOrdered(int item) { Selection_Ulo::SetOrderedItem(item); }
+int Customer_Movement::RuleBase() const {
+  return PrefsStore::GetInt("SelectedOrder");
+}
+void Customer_Movement::SetOrdered(int item) {
+  Selection_Ulo::SetOrderedItem(item);
+}
 
 void Customer_Movement::Start() {
   GameManager* g = GameManager::Instance();
@@ -75,7 +79,8 @@ engine::Sequence Customer_Movement::OnClickChacterReplace() {
   GeneratedProbabilityOrder();
   const int item = Selection_Ulo::Ordered();
   if (auto* bubble = At(OrderTake, item - 1)) (*bubble)->SetActive(true);
-  if (auto* order = At(randomReplaceOrder_Controllers, item - 1); order && *order) (*order)->OnCheckOrderReplace();
+  if (auto* order = At(randomReplaceOrder_Controllers, item - 1); order && *order)
+    (*order)->OnCheckOrderReplace();
   if (leaving) {
     leaving->SetActive(false);
     engine::tween::Kill(leaving);

@@ -17,9 +17,9 @@ class Customer_Movement : public OrderRulesHost {
   std::vector<engine::Vec3> CustomerPosUpdate;  ///< where each customer walks off to
   std::vector<engine::ObjRef> Customer;
   engine::ObjRef Thinkking_Cloud;
-  engine::ObjRef Bextbtn;                 ///< the chef's next button
-  std::vector<engine::ObjRef> OrderTake;  ///< bubble of menu item n at n - 1
-  bool IsMenu = false;                    ///< main menu: walk in only
+  engine::ObjRef Bextbtn;                   ///< the chef's next button
+  std::vector<engine::ObjRef> OrderTake;    ///< bubble of menu item n at n - 1
+  bool IsMenu = false;                      ///< main menu: walk in only
   std::vector<engine::ObjRef> HungrySound;  ///< entry 1 for customers 4 and 5, 0 otherwise
   std::vector<engine::Vec3> characterPos;   ///< the current customer's start position
   std::vector<engine::CRef<RandomReplaceOrder_Controller>> randomReplaceOrder_Controllers;

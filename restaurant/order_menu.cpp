@@ -17,10 +17,10 @@ const std::vector<std::string> kPizzaToppings = {
     "pizza_sausage", "pizza_pineapple", "pizza_chicken", "pizza_jalapeno"};
 
 const std::vector<std::string> kBurgerToppings = {
-    "burger_lettuce", "burger_tomato",   "burger_cheese",  "burger_onion",    "burger_pickle",
-    "burger_bacon",   "burger_egg",      "burger_mushroom", "burger_jalapeno", "burger_olive",
-    "burger_pepper",  "burger_cucumber", "burger_avocado", "burger_ketchup",  "burger_mayo",
-    "burger_mustard", "burger_bbq",      "burger_corn",    "burger_pineapple", "burger_beetroot",
+    "burger_lettuce",     "burger_tomato",   "burger_cheese",   "burger_onion",     "burger_pickle",
+    "burger_bacon",       "burger_egg",      "burger_mushroom", "burger_jalapeno",  "burger_olive",
+    "burger_pepper",      "burger_cucumber", "burger_avocado",  "burger_ketchup",   "burger_mayo",
+    "burger_mustard",     "burger_bbq",      "burger_corn",     "burger_pineapple", "burger_beetroot",
     "burger_cheese_sauce"};
 
 const Bubble kEmpty{};
@@ -62,19 +62,18 @@ const std::array<Bubble, kItemCount> kBubbles = {{
 
 // 1: Japanese hot dog — sauce choice i from 0 is the main item; the decoration is always
 // given once the second sauce runs, so one picture is enough.
-const Bubble kJapanese{{"japanese_sauce_mayo", "japanese_sauce_teriyaki", "japanese_sauce_ketchup"},
-                       {"japanese_seaweed"},
-                       {}};
+const Bubble kJapanese{
+    {"japanese_sauce_mayo", "japanese_sauce_teriyaki", "japanese_sauce_ketchup"}, {"japanese_seaweed"}, {}};
 
 const std::vector<std::string> kHotDogKinds = {"hotdog_simple", "hotdog_japanese"};
 
 const std::array<std::string, kItemCount> kFirstScenes = {
-    "Restaurant_One",    // 1: the tap-to-pop bonus of the first restaurant
-    "Pizza_Dough",       // 2: dough bowl
-    "Bun_Cutting",       // 3: routed by hot-dog kind
-    "1_Fries_Making",    // 4
-    "Main_Selection",    // 5: burger meal screen
-    "Bun_Cutting",       // 6: routed, subway sandwich
+    "Restaurant_One",     // 1: the tap-to-pop bonus of the first restaurant
+    "Pizza_Dough",        // 2: dough bowl
+    "Bun_Cutting",        // 3: routed by hot-dog kind
+    "1_Fries_Making",     // 4
+    "Main_Selection",     // 5: burger meal screen
+    "Bun_Cutting",        // 6: routed, subway sandwich
     "Chicken_Selection",  // 7: chicken shape choice
     "Main_Selection_SW",  // 8: sandwich meal screen
 };
@@ -82,7 +81,9 @@ const std::string kNoScene;
 
 }  // namespace
 
-const Bubble& BubbleOf(int item) { return item >= 1 && item <= kItemCount ? kBubbles[item - 1] : kEmpty; }
+const Bubble& BubbleOf(int item) {
+  return item >= 1 && item <= kItemCount ? kBubbles[item - 1] : kEmpty;
+}
 
 const Bubble& HotDogBubble(int kind) {
   if (kind == kSimpleHotDog) return kBubbles[kHotDog - 1];
@@ -90,13 +91,19 @@ const Bubble& HotDogBubble(int kind) {
   return kEmpty;
 }
 
-const std::vector<std::string>& HotDogKindPictures() { return kHotDogKinds; }
+const std::vector<std::string>& HotDogKindPictures() {
+  return kHotDogKinds;
+}
 
 const std::string& FirstScene(int item) {
   return item >= 1 && item <= kItemCount ? kFirstScenes[item - 1] : kNoScene;
 }
 
-const std::vector<std::string>& PizzaToppings() { return kPizzaToppings; }
-const std::vector<std::string>& BurgerToppings() { return kBurgerToppings; }
+const std::vector<std::string>& PizzaToppings() {
+  return kPizzaToppings;
+}
+const std::vector<std::string>& BurgerToppings() {
+  return kBurgerToppings;
+}
 
 }  // namespace order_menu

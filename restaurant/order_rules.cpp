@@ -10,13 +10,15 @@ namespace {
 // Per restaurant 2..8: the draw bounds. A draw at or below bound k orders T - k; above every
 // bound orders T - (number of bounds).
 const std::array<std::vector<int>, 9> kBounds = {{
-    {}, {}, {},                      // 0, 1, 2 (CakeOrder: always its own item)
-    {90},                            // 3 MilkShakeOrder
-    {80, 90},                        // 4 DonutOrder
-    {70, 80, 90},                    // 5 CupCakeOrder
-    {70, 80, 90, 95},                // 6 GlazeDonutOrder
-    {70, 75, 80, 85, 90},            // 7 CookieOrder
-    {70, 75, 80, 85, 90, 95},        // 8 SandwichOrder
+    {},
+    {},
+    {},                        // 0, 1, 2 (CakeOrder: always its own item)
+    {90},                      // 3 MilkShakeOrder
+    {80, 90},                  // 4 DonutOrder
+    {70, 80, 90},              // 5 CupCakeOrder
+    {70, 80, 90, 95},          // 6 GlazeDonutOrder
+    {70, 75, 80, 85, 90},      // 7 CookieOrder
+    {70, 75, 80, 85, 90, 95},  // 8 SandwichOrder
 }};
 }  // namespace
 
@@ -39,13 +41,27 @@ void OrderRulesHost::GeneratedProbabilityOrder() {
   if (order >= 2 && order <= 8) ApplyRule(order);
 }
 
-void OrderRulesHost::CakeOrder() { ApplyRule(2); }
-void OrderRulesHost::MilkShakeOrder() { ApplyRule(3); }
-void OrderRulesHost::DonutOrder() { ApplyRule(4); }
-void OrderRulesHost::CupCakeOrder() { ApplyRule(5); }
-void OrderRulesHost::GlazeDonutOrder() { ApplyRule(6); }
-void OrderRulesHost::CookieOrder() { ApplyRule(7); }
-void OrderRulesHost::SandwichOrder() { ApplyRule(8); }
+void OrderRulesHost::CakeOrder() {
+  ApplyRule(2);
+}
+void OrderRulesHost::MilkShakeOrder() {
+  ApplyRule(3);
+}
+void OrderRulesHost::DonutOrder() {
+  ApplyRule(4);
+}
+void OrderRulesHost::CupCakeOrder() {
+  ApplyRule(5);
+}
+void OrderRulesHost::GlazeDonutOrder() {
+  ApplyRule(6);
+}
+void OrderRulesHost::CookieOrder() {
+  ApplyRule(7);
+}
+void OrderRulesHost::SandwichOrder() {
+  ApplyRule(8);
+}
 
 DINER_REGISTER(OrderRulesHost, "OrderRulesHost") {
   r.Method("GeneratedProbabilityOrder", &OrderRulesHost::GeneratedProbabilityOrder)

@@ -23,7 +23,9 @@ const std::string& At(const std::vector<std::string>& list, int i) {
   static const std::string none;
   return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : none;
 }
-bool InScene(const char* name) { return engine::RT().sceneName() == name; }
+bool InScene(const char* name) {
+  return engine::RT().sceneName() == name;
+}
 }  // namespace
 
 void RandomReplaceOrder_Controller::FillFromMenu() {
@@ -104,8 +106,12 @@ void Sandwich_Random::OnEnable() {
   }
 }
 
-void Order_Controller::Awake() { insatnce = this; }
-int Order_Controller::RuleBase() const { return PrefsStore::GetInt("SelectedOrder"); }
+void Order_Controller::Awake() {
+  insatnce = this;
+}
+int Order_Controller::RuleBase() const {
+  return PrefsStore::GetInt("SelectedOrder");
+}
 
 DINER_REGISTER(RandomReplaceOrder_Controller, "RandomReplaceOrder_Controller") {
   using R = RandomReplaceOrder_Controller;
@@ -132,5 +138,7 @@ DINER_REGISTER(Sandwich_Random, "Sandwich_Random") {
 }
 
 DINER_REGISTER(Order_Controller, "Order_Controller") {
-  r.Base<OrderRulesHost>().Field("SelectedItem", &Order_Controller::SelectedItem).Static("insatnce", &Order_Controller::insatnce);
+  r.Base<OrderRulesHost>()
+      .Field("SelectedItem", &Order_Controller::SelectedItem)
+      .Static("insatnce", &Order_Controller::insatnce);
 }

@@ -37,7 +37,8 @@ void Selection_Ulo::PlayList() {
 }
 
 void Selection_Ulo::StopList() {
-  if (engine::GameObject* list = Main_Content.get(); list && list->animation) list->animation->playing = false;
+  if (engine::GameObject* list = Main_Content.get(); list && list->animation)
+    list->animation->playing = false;
 }
 
 void Selection_Ulo::Start() {
@@ -76,9 +77,11 @@ engine::Sequence Selection_Ulo::ListPositioning() {
     co_await engine::Wait(0.01);
   } while (!Unlock_Coins::canStart);
   PlayList();
-  const int index = Unlock_Coins::isShowingDialogue ? Unlock_Coins::itemUnlcking : PrefsStore::GetInt("SelectedContent");
+  const int index =
+      Unlock_Coins::isShowingDialogue ? Unlock_Coins::itemUnlcking : PrefsStore::GetInt("SelectedContent");
   indexToStop = index;
-  const float seconds = index >= 0 && index < static_cast<int>(ContentArray.size()) ? ContentArray[index] : 0.0f;
+  const float seconds =
+      index >= 0 && index < static_cast<int>(ContentArray.size()) ? ContentArray[index] : 0.0f;
   co_await engine::Wait(seconds);
   StopList();
 }
@@ -103,13 +106,19 @@ void Selection_Ulo::GeneratedProbabilityOrder() {
   OrderRulesHost::GeneratedProbabilityOrder();
 }
 
-void Selection_Ulo::DisableContent() { StopList(); }
-void Selection_Ulo::SuggestforDressUp() { SuggestForDressUpBg->SetActive(true); }
+void Selection_Ulo::DisableContent() {
+  StopList();
+}
+void Selection_Ulo::SuggestforDressUp() {
+  SuggestForDressUpBg->SetActive(true);
+}
 void Selection_Ulo::SuggestforUnlockBakery() {
   SuggestForUnlockBakery->SetActive(true);
   dresshand->SetActive(false);
 }
-void Selection_Ulo::MoreEnoughCoin() { EnoughCoins->SetActive(true); }
+void Selection_Ulo::MoreEnoughCoin() {
+  EnoughCoins->SetActive(true);
+}
 void Selection_Ulo::Dress_Cross() {
   dresshand->SetActive(true);
   SuggestForDressUpBg->SetActive(false);
@@ -131,11 +140,19 @@ void selection_modeRovan::Subway_sandwich() {
   GameManager::Instance()->scene_value = 3;
   Invoke("subway_func_Invoke", 0.2);
 }
-void selection_modeRovan::Invoke_func_simple() { LoadSceneIfBuilt(order_menu::kBunCuttingScene); }
-void selection_modeRovan::Invoke_func_japanies() { LoadSceneIfBuilt(order_menu::kJapaneseHotDogScene); }
-void selection_modeRovan::subway_func_Invoke() { LoadSceneIfBuilt(order_menu::kBunCuttingScene); }
+void selection_modeRovan::Invoke_func_simple() {
+  LoadSceneIfBuilt(order_menu::kBunCuttingScene);
+}
+void selection_modeRovan::Invoke_func_japanies() {
+  LoadSceneIfBuilt(order_menu::kJapaneseHotDogScene);
+}
+void selection_modeRovan::subway_func_Invoke() {
+  LoadSceneIfBuilt(order_menu::kBunCuttingScene);
+}
 
-void Hint_Controller::Start() { AssignAdIds_VK::ShowBanner(); }
+void Hint_Controller::Start() {
+  AssignAdIds_VK::ShowBanner();
+}
 
 void Hint_Controller::OnClickHintPopUp() {
   engine::GameObject* popup = HintPopup.get();
@@ -151,8 +168,12 @@ void Hint_Controller::OnClickHintPopUp() {
   if (i >= 0 && i < static_cast<int>(Hint_Recipe.size())) Hint_Recipe[i]->SetActive(true);
 }
 
-void Hint_Controller::OnClickCross() { Invoke("wait", 1); }
-void Hint_Controller::wait() { HintPopup->SetActive(false); }
+void Hint_Controller::OnClickCross() {
+  Invoke("wait", 1);
+}
+void Hint_Controller::wait() {
+  HintPopup->SetActive(false);
+}
 
 namespace {
 void ShowPicture(const engine::ObjRef& target, const std::vector<std::string>& pictures, int index) {
@@ -166,8 +187,9 @@ void ShowPicture(const engine::ObjRef& target, const std::vector<std::string>& p
 void HintrecipeEnable_Controller::Awake() {
   const GameManager* g = GameManager::Instance();
   if (menuItem >= 1 && MainItemSprite.empty()) {
-    const order_menu::Bubble& b = menuItem == order_menu::kHotDog ? order_menu::HotDogBubble(g->sandWichRandomId)
-                                                                  : order_menu::BubbleOf(menuItem);
+    const order_menu::Bubble& b = menuItem == order_menu::kHotDog
+                                      ? order_menu::HotDogBubble(g->sandWichRandomId)
+                                      : order_menu::BubbleOf(menuItem);
     MainItemSprite = b.mainItems;
     DecoItemSprite = b.decoItems;
     FruitetemSprite = b.sideItems;
@@ -186,7 +208,9 @@ void PanelSwitch::OnClickClose() {
   Panel->SetActive(false);
 }
 
-void Scene_Loader::OnClickLoad() { LoadSceneIfBuilt(Scene); }
+void Scene_Loader::OnClickLoad() {
+  LoadSceneIfBuilt(Scene);
+}
 
 DINER_REGISTER(Selection_Ulo, "Selection_Ulo") {
   using S = Selection_Ulo;

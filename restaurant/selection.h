@@ -14,13 +14,13 @@ class Selection_Ulo : public OrderRulesHost {
   /// gone; `Ordered()` keeps the ordered item readable).
   static engine::CRef<Selection_Ulo> Instance;
 
-  std::vector<std::string> SceneString;       ///< entry 0: the first restaurant's own scene
-  std::vector<engine::ObjRef> SelectionBtn;   ///< the restaurant buttons
-  engine::ObjRef Main_Content;                ///< the list's scrolling animation
-  float ContentDisableAnimationTime = 1.5f;   ///< seconds before the one-time suggestions
-  int SelectedItem = 0;                       ///< the menu item the customer orders, 1..8
+  std::vector<std::string> SceneString;      ///< entry 0: the first restaurant's own scene
+  std::vector<engine::ObjRef> SelectionBtn;  ///< the restaurant buttons
+  engine::ObjRef Main_Content;               ///< the list's scrolling animation
+  float ContentDisableAnimationTime = 1.5f;  ///< seconds before the one-time suggestions
+  int SelectedItem = 0;                      ///< the menu item the customer orders, 1..8
   engine::ObjRef SuggestForDressUpBg, SuggestForUnlockBakery, EnoughCoins, dresshand, Cakehand;
-  std::vector<float> ContentArray;            ///< per list index: seconds the list runs before it stops there
+  std::vector<float> ContentArray;  ///< per list index: seconds the list runs before it stops there
   engine::ObjRef adcaller;
   int Selectedtemp = 0;
   int indexToStop = 0;

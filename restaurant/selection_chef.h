@@ -14,8 +14,8 @@ class Chef_Dress : public engine::Controller {
   engine::ObjRef Dress;  ///< the chef's dress
   engine::ObjRef Tight, Tie, Cap;
   std::vector<std::string> Dress_Sprite, Tight_Sprite, Tie_Sprite, Cap_Sprite;  ///< dress-up order
-  std::vector<std::string> SceneString;  ///< first making scene of menu item n at n - 1
-  int generateCoin = 0;                  ///< coins per pile at the finish: 50, 40 or 20
+  std::vector<std::string> SceneString;   ///< first making scene of menu item n at n - 1
+  int generateCoin = 0;                   ///< coins per pile at the finish: 50, 40 or 20
   std::vector<engine::ObjRef> Dropcoin1;  ///< the finish scene's two coin-pile buttons
 
   void Start() override;

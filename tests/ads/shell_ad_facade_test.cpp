@@ -138,8 +138,9 @@ class VideoLock : public AdFacade {
       {"name":"Canvas","canvas":{},"children":[{"name":"Btn","rect":{},"button":{},"children":[
         {"name":"Count","rect":{},"label":{}},
         {"name":"VideoLock7","rect":{},"button":{},"controllers":[{"class":"DestroyableRewardedAdCaller_VK","fields":{
-          "rewardedVideoType":)" + std::to_string(type) + R"(,"unLockOnVideoCount":)" + std::to_string(count) +
-                   R"(,"textToShowCount":"@Canvas/Btn/Count"}}]}]}]}]})";
+          "rewardedVideoType":)" +
+                  std::to_string(type) + R"(,"unLockOnVideoCount":)" + std::to_string(count) +
+                  R"(,"textToShowCount":"@Canvas/Btn/Count"}}]}]}]}]})";
   }
   DestroyableRewardedAdCaller_VK* Lock() {
     engine::GameObject* o = Obj("Canvas/Btn/VideoLock7");

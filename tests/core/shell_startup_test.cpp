@@ -67,7 +67,8 @@ TEST_F(Startup, CrossPromotionLoaderNeverLoadsAndBarLoaderDoes) {
   scenes["Promo"] = R"({"objects":[{"name":"Canvas","canvas":{},"children":[
     {"name":"L","rect":{},"button":{},"controllers":[{"class":"LoadingHandeler_VK","fields":{"IsForCrossPromotion":true,
       "sceneUnloking":"FromSceneString","sceneName":"Next"}}]}]}]})";
-  scenes["Bar"] = R"({"objects":[{"name":"Canvas","canvas":{},"children":[{"name":"Fill","rect":{},"image":{}},
+  scenes["Bar"] =
+      R"({"objects":[{"name":"Canvas","canvas":{},"children":[{"name":"Fill","rect":{},"image":{}},
     {"name":"Text","rect":{},"label":{}},{"name":"Busy","rect":{}},{"name":"Tap","rect":{},"active":false},
     {"name":"L","rect":{},"button":{"onClick":[{"target":"@Canvas/L","class":"LoadingHandeler_VK","method":"LoadNextScene"}]},
      "controllers":[{"class":"LoadingHandeler_VK","fields":{
@@ -115,7 +116,9 @@ TEST_F(Startup, HomeButtonsClearTheMeal) {
   g->_G_Machine = g->_G_Eat = g->_Generate = g->_G_Burger_Scene = g->_G_Fries_Scene = g->_G_Juice_Scene = 1;
   engine::CallMethod(*Obj("Home")->GetByClass("Home_Btn_BurgerFriedTamsor11"), "_Home_Main");
   Frames(2);
-  EXPECT_EQ(g->_G_Machine + g->_G_Eat + g->_Generate + g->_G_Burger_Scene + g->_G_Fries_Scene + g->_G_Juice_Scene, 0);
+  EXPECT_EQ(
+      g->_G_Machine + g->_G_Eat + g->_Generate + g->_G_Burger_Scene + g->_G_Fries_Scene + g->_G_Juice_Scene,
+      0);
   EXPECT_EQ(Obj("All_Burger"), nullptr);
   EXPECT_EQ(rt->sceneName(), "0_0_Main_Scene");
 }

@@ -11,12 +11,13 @@ namespace {
 TEST(CameraFit, Bands) {
   struct Case {
     int w, h;
-    float size;       // MultiRez
-    float twin;       // twins; 0: unchanged
+    float size;  // MultiRez
+    float twin;  // twins; 0: unchanged
   };
   const Case cases[] = {
-      {1200, 1000, 4.7f, 4.7f}, {1294, 1000, 4.7f, 4.7f}, {1296, 1000, 4.8f, 4.8f}, {1300, 1000, 4.8f, 4.8f}, {1394, 1000, 4.8f, 4.8f}, {1396, 1000, 4.2f, 4.2f},
-      {1400, 1000, 4.2f, 4.2f}, {1500, 1000, 4.2f, 4.2f}, {1501, 1000, 4.2f, 4.2f},  // 1.501 rounds to 1.5
+      {1200, 1000, 4.7f, 4.7f}, {1294, 1000, 4.7f, 4.7f}, {1296, 1000, 4.8f, 4.8f}, {1300, 1000, 4.8f, 4.8f},
+      {1394, 1000, 4.8f, 4.8f}, {1396, 1000, 4.2f, 4.2f}, {1400, 1000, 4.2f, 4.2f}, {1500, 1000, 4.2f, 4.2f},
+      {1501, 1000, 4.2f, 4.2f},  // 1.501 rounds to 1.5
       {1510, 1000, 4.0f, 4.0f}, {1600, 1000, 4.0f, 4.0f}, {1610, 1000, 3.8f, 3.8f}, {1690, 1000, 3.8f, 3.8f},
       {1700, 1000, 3.6f, 0},    {1280, 720, 3.6f, 0},     {1800, 1000, 3.5f, 3.5f}, {1890, 1000, 3.5f, 3.5f},
       {1900, 1000, 3.6f, 3.6f}, {2400, 1080, 3.6f, 3.6f},
@@ -57,7 +58,8 @@ class Speakers : public engine::AudioOut {
 };
 
 TEST_F(Effects, PraiseDrawsOnlyFromItsOwnList) {
-  scenes["S"] = R"({"objects":[{"name":"C","audio":{},"controllers":[{"class":"SceneCompleteCelebration_Controller",
+  scenes["S"] =
+      R"({"objects":[{"name":"C","audio":{},"controllers":[{"class":"SceneCompleteCelebration_Controller",
     "fields":{"WinningSound":["w1","w2","w3","w4"],"WinningSoundVoiceOver":["praise"],"VoiceOverparticleSystems":["@C/P"]}}],
     "children":[{"name":"P","particles":{}}]}]})";
   Boot();
@@ -75,7 +77,8 @@ TEST_F(Effects, PraiseDrawsOnlyFromItsOwnList) {
 }
 
 TEST_F(Effects, ScaleInReplaysFromZeroSize) {
-  scenes["S"] = R"({"objects":[{"name":"Panel","controllers":[{"class":"ScaleInHelper","fields":{"time_":0.5}}]}]})";
+  scenes["S"] =
+      R"({"objects":[{"name":"Panel","controllers":[{"class":"ScaleInHelper","fields":{"time_":0.5}}]}]})";
   Boot();
   Load("S");
   Wait(0.6);

@@ -23,15 +23,16 @@ TEST(OrderRules, BoundariesOfEachRestaurant) {
     int order, r, item;
   };
   const Case cases[] = {
-      {2, 0, 2},  {2, 99, 2},                                   // always its own item
-      {3, 90, 3}, {3, 91, 2},                                   //
-      {4, 80, 4}, {4, 81, 3}, {4, 90, 3}, {4, 91, 2},           //
+      {2, 0, 2},  {2, 99, 2},                                      // always its own item
+      {3, 90, 3}, {3, 91, 2},                                      //
+      {4, 80, 4}, {4, 81, 3}, {4, 90, 3}, {4, 91, 2},              //
       {5, 70, 5}, {5, 71, 4}, {5, 80, 4}, {5, 81, 3}, {5, 91, 2},  //
       {6, 70, 6}, {6, 80, 5}, {6, 90, 4}, {6, 95, 3}, {6, 96, 2},  //
       {7, 70, 7}, {7, 75, 6}, {7, 80, 5}, {7, 85, 4}, {7, 90, 3}, {7, 91, 2},
       {8, 0, 8},  {8, 70, 8}, {8, 71, 7}, {8, 95, 3}, {8, 96, 2}, {8, 99, 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(ProbabilityOrder(c.order, c.order, c.r), c.item) << c.order << " r=" << c.r;
+  for (const Case& c : cases)
+    EXPECT_EQ(ProbabilityOrder(c.order, c.order, c.r), c.item) << c.order << " r=" << c.r;
 }
 
 TEST(OrderMenu, EveryOrderedBubbleCanBeDrawnAndCooked) {
@@ -82,12 +83,18 @@ TEST(ChefRouting, ItemsAndHotDogKinds) {
     int sceneValue;
   };
   const Case cases[] = {
-      {6, 0, "Bun_Cutting", 3},  {6, 1, "Bun_Cutting", 3},
-      {3, 0, "Bun_Cutting", 2},  {3, 1, "1-japanes_hotDog_mixing", 1},
-      {3, 2, "", 0},             {3, -1, "", 0},
-      {2, 0, "Pizza", 0},        {5, 1, "Burger", 0},
-      {8, 0, "Sandwich", 0},     {1, 0, "One", 0},
-      {0, 0, "", 0},             {9, 0, "", 0},
+      {6, 0, "Bun_Cutting", 3},
+      {6, 1, "Bun_Cutting", 3},
+      {3, 0, "Bun_Cutting", 2},
+      {3, 1, "1-japanes_hotDog_mixing", 1},
+      {3, 2, "", 0},
+      {3, -1, "", 0},
+      {2, 0, "Pizza", 0},
+      {5, 1, "Burger", 0},
+      {8, 0, "Sandwich", 0},
+      {1, 0, "One", 0},
+      {0, 0, "", 0},
+      {9, 0, "", 0},
   };
   for (const Case& c : cases) {
     const Chef_Dress::Route r = chef.RouteFor(c.item, c.kind);
@@ -135,7 +142,8 @@ TEST_F(SelectionOrders, DrawsFollowTheTablePerRestaurant) {
     }
     EXPECT_EQ(PrefsStore::GetInt("SelectedOrder"), restaurant);
     EXPECT_EQ(PrefsStore::GetInt("SelectedContent"), restaurant - 1);
-    for (const auto& [item, count] : seen) EXPECT_TRUE(shares.count(item)) << restaurant << " ordered " << item;
+    for (const auto& [item, count] : seen)
+      EXPECT_TRUE(shares.count(item)) << restaurant << " ordered " << item;
     for (const auto& [item, pct] : shares)
       EXPECT_NEAR(100.0 * seen[item] / draws, pct, 2.0) << "restaurant " << restaurant << " item " << item;
   }
@@ -159,8 +167,10 @@ TEST_F(SelectionOrders, FirstVisitOpensEntriesZeroAndFive) {
   }
   buttons.pop_back();
   scenes["Selection"] = R"({"objects":[{"name":"Hand"},{"name":"Suggest","active":false},
-    {"name":"Canvas","canvas":{},"children":[)" + buttons + R"(]},
-    {"name":"Selection","controllers":[{"class":"Selection_Ulo","fields":{"SelectionBtn":[)" + list + R"(],
+    {"name":"Canvas","canvas":{},"children":[)" +
+                        buttons + R"(]},
+    {"name":"Selection","controllers":[{"class":"Selection_Ulo","fields":{"SelectionBtn":[)" +
+                        list + R"(],
       "ContentDisableAnimationTime":1,"SuggestForDressUpBg":"@Suggest","dresshand":"@Hand","Cakehand":"@Hand","adcaller":"@Hand"}}]}]})";
   Boot();
   Load("Selection");
@@ -220,8 +230,10 @@ TEST_F(OrderScene, HotDogBubbleDrawsForTheVisibleKind) {
     const GameManager* g = GameManager::Instance();
     const int kind = g->sandWichRandomId;
     ASSERT_TRUE(kind == 0 || kind == 1);
-    const std::string shown = kind == 0 ? "Thinking_Cloud/Order_3/HotDog_Simple" : "Thinking_Cloud/Order_3/HotDog_Japanese";
-    const std::string hidden = kind == 0 ? "Thinking_Cloud/Order_3/HotDog_Japanese" : "Thinking_Cloud/Order_3/HotDog_Simple";
+    const std::string shown =
+        kind == 0 ? "Thinking_Cloud/Order_3/HotDog_Simple" : "Thinking_Cloud/Order_3/HotDog_Japanese";
+    const std::string hidden =
+        kind == 0 ? "Thinking_Cloud/Order_3/HotDog_Japanese" : "Thinking_Cloud/Order_3/HotDog_Simple";
     EXPECT_TRUE(Obj(shown)->activeInHierarchy());
     EXPECT_FALSE(Obj(hidden)->activeSelf());
     const order_menu::Bubble& b = order_menu::HotDogBubble(kind);
