@@ -91,14 +91,17 @@ void DragUlo::OnTouchDown() {
   p.z = screenPoint.z;
   offset = gameObject()->position() - p;
   if (Returns()) GameManager::Instance()->is_old_position = gameObject()->position();
+  ActionDownEvent.Raise();
 }
 void DragUlo::OnTouchDrag() {
   engine::Vec3 p = engine::PointerWorld();
   p.z = screenPoint.z;
   gameObject()->SetPosition(p + offset);
+  ActionMoveEvent.Raise();
 }
 void DragUlo::OnTouchUp() {
   if (Returns()) gameObject()->SetPosition(GameManager::Instance()->is_old_position);
+  ActionUpEvent.Raise();
 }
 
 // ---------------------------------------------------------------- level complete and after

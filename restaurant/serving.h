@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cooking/drag_skeleton.h"
 #include "engine/engine.h"
 
 /// The finish scene's controller.
@@ -67,6 +68,7 @@ class DragUlo : public engine::Controller {
  public:
   engine::Vec3 screenPoint;  ///< depth of the pointer conversion (never set: 0)
   engine::Vec3 offset;       ///< object position minus pointer at touch down, world units
+  DragEvent ActionDownEvent, ActionMoveEvent, ActionUpEvent;  ///< raised at touch down, each drag, release
 
   void OnTouchDown() override;
   void OnTouchDrag() override;
