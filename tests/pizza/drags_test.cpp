@@ -1,4 +1,5 @@
 // The pizza line's two drags and the slide-in item.
+#include "lines/pizza/dough_bowl.h"
 #include "lines/pizza/pizza_common.h"
 #include "pizza_support.h"
 
@@ -53,6 +54,51 @@ TEST_F(Drags, AnItemSlidesInAndItsHintComesASecondLater) {
   EXPECT_TRUE(Obj("Hand")->activeSelf());
   EXPECT_NEAR(Obj("Item")->localPosition.x, 2, 1e-4);
   EXPECT_NEAR(Obj("Item")->localPosition.y, -1, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kStirring = R"({ "objects": [
+  { "name": "Main Camera", "position": [0, 0, -10], "camera": { "orthographicSize": 3.6 } },
+  { "name": "bowl", "collider": { "size": [2, 2] }, "animation": { "clips": [ { "name": "stir", "length": 1, "loop": true } ] } },
+  { "name": "Sauce", "sprite": { "picture": "sauce" } },
+  { "name": "Final", "sprite": { "picture": "sauce_final" } },
+  { "name": "spone", "position": [4, 0, 0], "sprite": { "picture": "spoon_rest" }, "collider": { "size": [0.5, 1] },
+    "controllers": [ { "class": "DragRovanPizza" },
+      { "class": "spone_triggerRovanpizza", "fields": { "spone_sprite": ["spoon_stir", "spoon_rest"],
+        "souce": "@Sauce", "final_souce": "@Final" } } ] },
+  { "name": "Stir_End", "controllers": [ { "class": "end_scneRovanPizza",
+      "fields": { "spone": "@spone", "next": "@Next", "particle": "@Stars" } } ] },
+  { "name": "Next", "active": false }, { "name": "Stars", "active": false } ] })";
+
+class Stirring : public testing_support::GameFixture {};
+
+TEST_F(Stirring, TheSauceWobblesWhileTheSpoonIsInTheBowlAndTheEndSendsItAway) {
+  scenes["Stir"] = kStirring;
+  Boot();
+  Load("Stir");
+  engine::GameObject* spoon = Obj("spone");
+  rt->PointerDown(spoon->position());
+  Frames(1);
+  rt->PointerMove({0, 0, 0});
+  Frames(2);
+  EXPECT_EQ(spoon->sprite->picture, "spoon_stir");
+  EXPECT_TRUE(Obj("Sauce")->sprite->wobble);
+  EXPECT_TRUE(Obj("bowl")->animation->enabled);
+  rt->PointerUp();
+  Frames(2);
+  EXPECT_EQ(spoon->sprite->picture, "spoon_rest");
+  EXPECT_FALSE(Obj("Final")->sprite->wobble);
+  EXPECT_FALSE(Obj("bowl")->animation->enabled);
+
+  engine::CallMethod(*Obj("Stir_End")->Get<end_scneRovanPizza>(), "End");
+  EXPECT_FALSE(spoon->collider->enabled);
+  EXPECT_TRUE(Obj("Next")->activeSelf());
+  EXPECT_TRUE(Obj("Stars")->activeSelf());
+  Wait(1.1);
+  EXPECT_NEAR(spoon->localPosition.x, 1500, 1e-3);
 }
 
 }  // namespace
