@@ -21,10 +21,26 @@ void NoInternetPopup::Retry() {
   if (platform::Get().Dev().Online()) SetOffline(false);
 }
 
+void NoInternetPopup::OnDisable() {
+  // Leaving the scene while offline must not leave the next one frozen and silent.
+  if (frozen_) SetOffline(false);
+}
+
 void NoInternetPopup::SetOffline(bool offline) {
   Popup->SetActive(offline);
-  engine::RT().timeScale = offline ? 0.0f : 1.0f;
-  engine::RT().SetMasterVolume(offline ? 0.0f : 1.0f);
+  engine::Runtime& rt = engine::RT();
+  if (offline && !frozen_) {
+    frozen_ = true;
+    timeScaleBefore_ = rt.timeScale;
+    volumeBefore_ = rt.masterVolume();
+    rt.timeScale = 0;
+    rt.SetMasterVolume(0);
+  } else if (!offline && frozen_) {
+    // Only what the popup itself stopped comes back; a muted game is not unmuted.
+    frozen_ = false;
+    rt.timeScale = timeScaleBefore_;
+    rt.SetMasterVolume(volumeBefore_);
+  }
 }
 
 DINER_REGISTER(NoInternetPopup, "NoInternetPopup") {

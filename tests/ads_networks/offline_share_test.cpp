@@ -134,3 +134,34 @@ TEST_F(ShareFixture, TestPanelScoreAndLoadingAnInterstitialByHand) {
 }
 
 }  // namespace
+
+namespace {
+using ads_testing::AdsFixture;
+
+TEST_F(AdsFixture, OfflinePopupGivesBackTheSoundItFoundAndNeverUnmutesOnItsOwn) {
+  BootAds("{}", kPopup);
+  rt->SetMasterVolume(0);  // the player switched the sound off
+  Wait(10.2);              // an online check
+  EXPECT_EQ(rt->masterVolume(), 0.0f) << "an online check leaves the player's choice alone";
+  headless->SetOnline(false);
+  Wait(10);
+  EXPECT_TRUE(Obj("Popup")->activeSelf());
+  EXPECT_EQ(rt->timeScale, 0.0f);
+  headless->SetOnline(true);
+  Wait(10);
+  EXPECT_FALSE(Obj("Popup")->activeSelf());
+  EXPECT_EQ(rt->timeScale, 1.0f);
+  EXPECT_EQ(rt->masterVolume(), 0.0f);
+}
+
+TEST_F(AdsFixture, LeavingTheSceneWhileOfflineUnfreezesTheGame) {
+  scenes["Next"] = R"({ "objects": [ { "name": "Main Camera", "camera": {} } ] })";
+  BootAds("{}", kPopup);
+  headless->SetOnline(false);
+  Wait(10.2);
+  ASSERT_EQ(rt->timeScale, 0.0f);
+  Load("Next");
+  EXPECT_EQ(rt->timeScale, 1.0f);
+  EXPECT_EQ(rt->masterVolume(), 1.0f);
+}
+}  // namespace
