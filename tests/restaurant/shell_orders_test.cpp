@@ -262,6 +262,24 @@ TEST_F(OrderScene, CustomersFourAndFiveUseTheSecondHungrySound) {
   EXPECT_GT(checked, 0);
 }
 
+TEST_F(OrderScene, CustomerReachesTheCounterInFourSeconds) {
+  Open(2, 5);
+  auto* mover = rt->FindObjectOfType<Customer_Movement>(true);
+  ASSERT_NE(mover, nullptr);
+  engine::GameObject* customer = mover->Customer[Customer_Movement::CustomerCount].get();
+  const engine::Vec3 counter = mover->CustomerPos[Customer_Movement::CustomerCount];
+  ASSERT_EQ(mover->characterPos.size(), 1u);
+  const engine::Vec3 start = mover->characterPos[0];
+  Wait(2.0);
+  EXPECT_GT(customer->localPosition.x, start.x);
+  EXPECT_LT(customer->localPosition.x, counter.x);
+  Wait(2.0);
+  EXPECT_NEAR(customer->localPosition.x, counter.x, 1e-3);
+  EXPECT_NEAR(customer->localPosition.y, counter.y, 1e-3);
+  for (size_t i = 0; i < mover->Customer.size(); ++i)
+    EXPECT_EQ(mover->Customer[i]->activeSelf(), int(i) == Customer_Movement::CustomerCount) << i;
+}
+
 class OneMainItem : public GameFixture {};
 
 TEST_F(OneMainItem, AlwaysOrdersIndexZero) {
