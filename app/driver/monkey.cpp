@@ -2,6 +2,7 @@
 // broken invariants.
 #include "app/driver/monkey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -112,7 +113,9 @@ MonkeyResult RunMonkeyOn(Session& session, uint64_t seed, double seconds) {
       result.visited.push_back(scene);
   };
   note();
-  while (session.rt().time() < seconds) {
+  // Played time is counted in frames (real time): a paused game (time scale 0) still ends.
+  double end = session.rt().realTime() + seconds;
+  while (session.rt().realTime() < end) {
     std::string did = monkey.Act();
     ++result.actions;
     recent.push_back(did);
@@ -125,7 +128,7 @@ MonkeyResult RunMonkeyOn(Session& session, uint64_t seed, double seconds) {
       why = BrokenInvariant();
     if (!why.empty()) {
       char when[32];
-      std::snprintf(when, sizeof when, "%.2f", session.rt().time());
+      std::snprintf(when, sizeof when, "%.2f", session.rt().realTime());
       result.failure = "at " + std::string(when) + " s in \"" + session.rt().sceneName() + "\": " + why +
                        "\n  last actions: ";
       for (size_t i = 0; i < recent.size(); ++i) result.failure += (i ? "; " : "") + recent[i];
@@ -165,7 +168,7 @@ int RunMonkey(int argc, char** argv) {
       rc = 1;
     } else {
       driver::MonkeyResult r = driver::RunMonkeyOn(session, seed, seconds);
-      std::cout << "monkey: seed " << seed << ", " << session.rt().time() << " s of play, " << r.actions
+      std::cout << "monkey: seed " << seed << ", " << session.rt().realTime() << " s of play, " << r.actions
                 << " actions, " << r.visited.size() << " scenes:";
       for (const auto& v : r.visited) std::cout << " \"" << v << "\"";
       std::cout << "\n";

@@ -15,8 +15,8 @@ struct MonkeyResult {
   std::string failure;  ///< "" when the run held every invariant
 };
 
-/// Plays `seconds` of game time in the session with random input chosen by `seed`.
-/// Fails on an engine error (a missing-reference use counts) or a broken invariant (a negative
+/// Plays `seconds` of frames (1/60 s each, whatever the time scale) in the session with random input chosen
+/// by `seed`. Fails on an engine error (a missing-reference use counts) or a broken invariant (a negative
 /// "TotalCoin").
 MonkeyResult RunMonkeyOn(Session& session, uint64_t seed, double seconds);
 

@@ -18,6 +18,7 @@ class DriverProbe : public engine::Controller {
   std::vector<int> marks;
   engine::Vec3 where;
   int taps = 0, drags = 0, ups = 0, backs = 0;
+  bool touchUsesBuddy = false;  ///< a release uses `buddy` (an engine error when it is empty)
   static int awakened;
   static std::string lastSaid;
 
@@ -25,7 +26,7 @@ class DriverProbe : public engine::Controller {
   void Update() override;
   void OnTouchDown() override { ++taps; }
   void OnTouchDrag() override { ++drags; }
-  void OnTouchUp() override { ++ups; }
+  void OnTouchUp() override;
   void Bump() { ++count; }
   void Add(int n) { count += n; }
   void Scale(float f) { speed *= f; }

@@ -9,6 +9,11 @@ void DriverProbe::Update() {
   if (engine::RT().backPressed()) ++backs;
 }
 
+void DriverProbe::OnTouchUp() {
+  ++ups;
+  if (touchUsesBuddy) buddy->SetActive(true);
+}
+
 void DriverProbe::ShowDoor() {
   if (engine::GameObject* door = engine::RT().Find("Door")) door->SetActive(true);
 }
@@ -36,6 +41,7 @@ DINER_REGISTER(DriverProbe, "DriverProbe") {
       .Field("drags", &DriverProbe::drags)
       .Field("ups", &DriverProbe::ups)
       .Field("backs", &DriverProbe::backs)
+      .Field("touchUsesBuddy", &DriverProbe::touchUsesBuddy)
       .Method("Bump", &DriverProbe::Bump)
       .Method("Add", &DriverProbe::Add)
       .Method("Scale", &DriverProbe::Scale)
