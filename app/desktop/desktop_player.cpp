@@ -88,6 +88,8 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
   return o;
 }
 
+long windowOnlyKb = 0;  // resident memory once the window and renderer are up, before the game
+
 long ResidentKilobytes() {
   std::ifstream in("/proc/self/status");
   std::string line;
@@ -361,13 +363,12 @@ class Player {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w_.renderer, &info);
     std::printf(
-        "bench: %zu frames of \"%s\" at %dx%d (%s renderer, up to %d objects drawn): mean %.2f ms, p99 %.2f "
-        "ms "
-        "(%.0f fps at the mean; game %.2f ms, drawing %.2f ms a frame; %d pictures rasterised), VmRSS %.1f "
-        "MB\n",
+        "bench: %zu frames of \"%s\" at %dx%d (%s renderer, up to %d objects drawn): mean %.2f ms, "
+        "p99 %.2f ms (%.0f fps at the mean; game %.2f ms, drawing %.2f ms a frame; %d pictures rasterised), "
+        "VmRSS %.1f MB (%.1f MB with just the window)\n",
         ms.size(), game_.runtime->sceneName().c_str(), kWidth, kHeight, info.name ? info.name : "?", drawnMax,
         mean, p99, 1000.0 / mean, stepSeconds_ * 1000 / ms.size(), drawSeconds_ * 1000 / ms.size(),
-        art_->rasterised(), ResidentKilobytes() / 1024.0);
+        art_->rasterised(), ResidentKilobytes() / 1024.0, windowOnlyKb / 1024.0);
     return 0;
   }
 
@@ -414,6 +415,7 @@ int RunDesktop(int argc, char** argv) {
           "or play headless with `build/diner drive`\n",
           SDL_GetError());
     } else {
+      windowOnlyKb = ResidentKilobytes();
       Player player(w, *o);
       rc = player.Run();
     }

@@ -372,14 +372,6 @@ Pixels Rasterise(const PictureArt& art, int width, int height) {
         float outer = Clamp01(0.5f - d);
         if (outer <= 0) continue;
         float* px = &acc[(static_cast<size_t>(y) * out.width + x) * 4];
-        auto over = [px](Rgba c, float cover) {
-          float a = c.a * cover;
-          px[0] = c.r * a + px[0] * (1 - a);
-          px[1] = c.g * a + px[1] * (1 - a);
-          px[2] = c.b * a + px[2] * (1 - a);
-          px[3] = a + px[3] * (1 - a);
-        };
-        if (s.outline) over(*s.outline, outer);
         float inner = s.outline ? Clamp01(0.5f - (d + pl.outline)) : outer;
         Rgba f = s.fill;
         if (s.fill2) {
@@ -387,7 +379,15 @@ Pixels Rasterise(const PictureArt& art, int width, int height) {
           f = {f.r + (s.fill2->r - f.r) * t, f.g + (s.fill2->g - f.g) * t, f.b + (s.fill2->b - f.b) * t,
                f.a + (s.fill2->a - f.a) * t};
         }
-        if (inner > 0) over(f, inner);
+        // The rim covers only the band outside the fill, so a see-through fill shows what is below.
+        float ringA = s.outline ? (outer - inner) * s.outline->a : 0.0f, fillA = inner * f.a;
+        float srcA = ringA + fillA;
+        if (srcA <= 0) continue;
+        Rgba o = s.outline ? *s.outline : Rgba{};
+        px[0] = o.r * ringA + f.r * fillA + px[0] * (1 - srcA);
+        px[1] = o.g * ringA + f.g * fillA + px[1] * (1 - srcA);
+        px[2] = o.b * ringA + f.b * fillA + px[2] * (1 - srcA);
+        px[3] = srcA + px[3] * (1 - srcA);
       }
     }
   }

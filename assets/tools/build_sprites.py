@@ -611,7 +611,11 @@ def coin(n):
 
 def coins(n):
     c = coin(n)
-    c["parts"][0]["copies"] = [[-0.15, 0.1], [0.15, 0.12]]
+    # three coins in a little heap: the middle one in front
+    back = part("circle", [0.08, 0.3, 0.5, 0.5], "#f5c020", color2="#e09a00", outline="#c27c00", copies=[[0.34, 0.02]])
+    for p_ in c["parts"]:
+        p_["box"] = [0.2 + p_["box"][0] * 0.6, 0.12 + p_["box"][1] * 0.6, p_["box"][2] * 0.6, p_["box"][3] * 0.6]
+    c["parts"].insert(0, back)
     return c
 
 
@@ -738,7 +742,7 @@ def background(n):
 def panel(n):
     w = words(n)
     c = "#fff6e0"
-    if any(k in w for k in ("dark", "shadow", "dim", "black", "fade", "overlay", "blocker")):
+    if any(k in w for k in ("dark", "shadow", "shade", "dim", "black", "fade", "overlay", "blocker")):
         return {"parts": [part("box", [0, 0, 1, 1], "#1e1432b0", outline="none")]}
     if "coin" in w or "coins" in w:
         return {"parts": [part("box", [0, 0, 1, 1], "#6a4bc4", color2="#4e33a0", radius=0.6, outline="#3a2480")]}
@@ -1036,8 +1040,8 @@ RULES = [
     (("fire", "flame"), fire),
     (("cloud",), cloud),
     (("restaurant", "shop", "stall", "store"), restaurant_card),
+    (("shaker", "salt", "pepper_shaker", "pepper_bottle", "pepper_pot"), shaker),
     (("bottle", "ketchup", "mustard", "mayo", "mayonnaise", "squeeze"), bottle),
-    (("shaker", "salt", "pepper_shaker"), shaker),
     (("drink", "soda", "juice", "cola", "milkshake", "shake"), cup),
     (("cup", "glass"), cup),
     (("fries_box", "fry_box", "friesbox", "fries_packet", "carton"), fries_box),

@@ -62,6 +62,16 @@ TEST(PictureArt, LaterPartsPaintOverEarlierOnesAndOutlinesRim) {
   EXPECT_EQ(fill[0], 255);
 }
 
+TEST(PictureArt, ASeeThroughFillKeepsItsRimAtTheEdge) {
+  Pixels px = desktop::Rasterise(
+      Parse(R"({"shape":"box","color":"#00ff0040","outline":"#ff0000","outlineWidth":0.1})"), 40, 40);
+  const uint8_t* centre = At(px, 20, 20);
+  EXPECT_NEAR(centre[3], 64, 2);  // the fill's own alpha, not the rim's colour below it
+  EXPECT_EQ(centre[0], 0);
+  EXPECT_EQ(At(px, 1, 20)[0], 255);
+  EXPECT_EQ(At(px, 1, 20)[3], 255);
+}
+
 TEST(PictureArt, CopiesRepeatAPartAndCirclesStayRound) {
   Pixels seeds = desktop::Rasterise(
       Parse(
