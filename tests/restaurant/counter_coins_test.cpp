@@ -123,6 +123,26 @@ TEST_F(CoinsTest, VideoRewardKinds) {
   EXPECT_EQ(rt->sceneName(), "Order_Taking");
 }
 
+TEST_F(CoinsTest, ACoinShowerShowsItsCoinsOneByOneThenStopsItsSparkles) {
+  scenes["Shower"] = R"({ "objects": [
+    { "name": "Shower", "controllers": [ { "class": "Drop_Coins", "fields": {
+        "DropCoin": ["@C1", "@C2", "@C3"], "Star": ["@S1", "@S2"], "time": 0.2 } } ] },
+    { "name": "C1", "active": false }, { "name": "C2", "active": false }, { "name": "C3", "active": false },
+    { "name": "S1", "particles": { "loop": true } }, { "name": "S2", "particles": { "loop": true } } ] })";
+  Boot();
+  Load("Shower");
+  EXPECT_TRUE(Obj("C1")->activeSelf());
+  EXPECT_FALSE(Obj("C2")->activeSelf());
+  EXPECT_TRUE(rt->ParticlesPlaying(Obj("S1")) && rt->ParticlesPlaying(Obj("S2")));
+  Wait(0.45);
+  EXPECT_TRUE(Obj("C3")->activeSelf());
+  Wait(1.2);  // 0.6 s of coins and 1 s more: the first sparkle stops
+  EXPECT_FALSE(rt->ParticlesPlaying(Obj("S1")));
+  EXPECT_TRUE(rt->ParticlesPlaying(Obj("S2")));
+  Wait(0.5);
+  EXPECT_FALSE(rt->ParticlesPlaying(Obj("S2")));
+}
+
 class BonusTest : public testing_support::GameFixture {};
 
 TEST_F(BonusTest, TheNextButtonShowsOnTheTenthTapOfTheRunOnly) {
