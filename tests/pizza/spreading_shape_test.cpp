@@ -16,7 +16,6 @@ class Spreading : public PizzaFixture {};
 TEST_F(Spreading, TheSauceShowsWholeOnThe150thContactMasksOrNot) {
   Load("5-pouring");
   auto* sauce = Ctl<souce_pouring_sciptRovanPizza>("Bowl_Rail/Sauce_Bowl/sopne/sauce_in_bowl");
-  sauce->count = 0;  // the spoon's own box touches it when the scene starts
   engine::GameObject* layer = Obj("Base/Sauce1");
   engine::GameObject* mask = Obj("Masks/Mask_0_0");
   engine::GameObject* plain = Obj("Table");  // no mask: counts, uncovers nothing
