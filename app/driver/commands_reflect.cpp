@@ -69,10 +69,12 @@ void AddReflectionCommands(std::map<std::string, Command>& t) {
     MemberTarget mt;
     Value err;
     if (!Target("call", l, 1, mt, err)) return err;
+    const engine::ClassInfo* info = engine::Registry::Get().Find(mt.className);
+    if (info && !info->FindMethod(mt.member))
+      return Fail("call: " + mt.className + " has no method \"" + mt.member + "\"");
     Resolved r = Resolve(s, mt, false);
     if (!r.error.empty()) return Fail("call: " + r.error);
     const engine::MethodInfo* m = r.info->FindMethod(mt.member);
-    if (!m) return Fail("call: " + mt.className + " has no method \"" + mt.member + "\"");
     if (m->arg.empty() && l.args.size() > 1) return Fail("call: " + mt.member + " takes no argument");
     if (!m->arg.empty() && l.args.size() < 2)
       return Fail("call: " + mt.member + " needs a " + m->arg + " argument");
@@ -93,6 +95,8 @@ void AddReflectionCommands(std::map<std::string, Command>& t) {
     if (l.args.size() != 1) return Fail("get: usage: get CLASS[@OBJECT].FIELD");
     const engine::ClassInfo* info = engine::Registry::Get().Find(mt.className);
     const engine::StaticInfo* st = info && !mt.hasObject ? info->FindStatic(mt.member) : nullptr;
+    if (info && !mt.hasObject && !st && !info->FindField(mt.member))
+      return Fail("get: " + mt.className + " has no field or static \"" + mt.member + "\"");
     Resolved r = Resolve(s, mt, st != nullptr);
     if (!r.error.empty()) return Fail("get: " + r.error);
     Value reply = Ok();
@@ -113,6 +117,8 @@ void AddReflectionCommands(std::map<std::string, Command>& t) {
     if (v.is_discarded()) return Fail("set: the value is not JSON: " + l.RestFrom(1));
     const engine::ClassInfo* info = engine::Registry::Get().Find(mt.className);
     const engine::StaticInfo* st = info && !mt.hasObject ? info->FindStatic(mt.member) : nullptr;
+    if (info && !mt.hasObject && !st && !info->FindField(mt.member))
+      return Fail("set: " + mt.className + " has no field or static \"" + mt.member + "\"");
     Resolved r = Resolve(s, mt, st != nullptr);
     if (!r.error.empty()) return Fail("set: " + r.error);
     std::string why;
