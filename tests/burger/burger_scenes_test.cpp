@@ -1,5 +1,6 @@
 // The burger's cooking scenes as a child plays them: which machine shows, the third meat piece,
 // the held button, the oil step's patties, and the frying scene's early Next button.
+#include <cmath>
 #include <string>
 
 #include "core/game_manager.h"
@@ -93,6 +94,34 @@ TEST_F(BurgerScenes, HoldingTheMachineButtonGrindsAndReleasingPausesOnce) {
   EXPECT_FLOAT_EQ(GrindFill(), 1.0f);
   EXPECT_TRUE(Visible("Canvas/Next_Btn"));
   EXPECT_FALSE(Obj("Machine_Btn/Machine_Btn_Red")->button->interactable) << "completion runs once";
+}
+
+TEST_F(BurgerScenes, TurningTheCrankFillsTheBarOnlyWhileItTurnsAndSlidesNextIn) {
+  GameManager::Instance()->_G_Machine = 2;
+  Load("2_Meat_Mixing");
+  Tap("Machine_Handle/Cap_Close_Handle");
+  Wait(1.3);
+  for (const char* m : {"Meat_1", "Meat_2", "Meat_3"}) Drag(m, "Machine_Handle/jug_coll");
+  Tap("Machine_Handle/Cap_Open_Handle");
+  Wait(0.3);
+  engine::GameObject* bar = Obj("Canvas/Loading_Bar_All_Item/Crank_Bar");
+  engine::Vec3 hub = Obj("Machine_Handle/Handle_Rotate")->position();
+  rt->PointerDown(hub + engine::Vec3{0.6f, 0, 0});
+  Frames(2);  // the handle turns once towards the finger
+  float first = bar->image->fillAmount;
+  Frames(30);  // then the finger rests: the handle does not turn
+  EXPECT_FLOAT_EQ(bar->image->fillAmount, first);
+  // Turning on a little after the bar is full completes the grinding.
+  for (int i = 0; i < 60 * 3 && Obj("Canvas/Loading_Bar_All_Item")->activeSelf(); ++i) {
+    float a = i * 0.2f;
+    rt->PointerMove(hub + engine::Vec3{0.6f * std::cos(a), 0.6f * std::sin(a), 0});
+    Frames(1);
+  }
+  rt->PointerUp();
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->image->fillAmount, 1);
+  Wait(1.6);
+  EXPECT_FLOAT_EQ(Obj("Canvas/Next_Btn_Handle")->rect->anchoredPosition.x, -30);
 }
 
 TEST_F(BurgerScenes, TheOilStepUnlocksTheRawPattiesInTurnAndNextComesWithTheFirstOnThePlate) {
