@@ -167,3 +167,42 @@ TEST_F(Toppings, TheBinTakesTheLastToppingAndNextCarriesThePizzaToTheOven) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kCarry = R"({ "objects": [
+  { "name": "Main Camera", "position": [0, 0, -10], "camera": { "orthographicSize": 3.6 } },
+  { "name": "Base", "tag": "bowl", "collider": { "size": [3, 3] }, "controllers": [ { "class": "topping_placingRovanPizza",
+      "fields": { "template_obj": "@Topping", "blowl": "@Base" } } ] },
+  { "name": "Topping", "active": false, "sprite": { "picture": "pizza_olive" },
+    "controllers": [ { "class": "GeneratedItemRovanPizza" } ] },
+  { "name": "Holder" },
+  { "name": "Carry", "controllers": [ { "class": "next1_scriptRovanpizza",
+      "fields": { "name": "Next", "next_objet": "@Base", "parant_objct": "@Holder" } } ] } ] })";
+
+class Carrying : public testing_support::GameFixture {};
+
+TEST_F(Carrying, TheBaseGoesUnderItsHolderItsToppingsDrawnOutsideMasksAndTheSceneLoads) {
+  scenes["Carry"] = kCarry;
+  scenes["Next"] = R"({ "objects": [] })";
+  Boot();
+  Load("Carry");
+  Tap("Base");
+  auto* placer = Obj("Base")->Get<topping_placingRovanPizza>();
+  ASSERT_EQ(placer->template_list.size(), 1u);
+  engine::GameObject* topping = placer->template_list[0]->gameObject();
+  engine::CallMethod(*Obj("Carry")->Get<next1_scriptRovanpizza>(), "Next_name");
+  Wait(0.9);
+  EXPECT_EQ(Obj("Base")->parent(), nullptr);
+  // Step to the frame the carry happens in: the load itself comes on the next frame.
+  for (int i = 0; i < 12 && Obj("Base") && Obj("Base")->parent() == nullptr; ++i) Frames(1);
+  ASSERT_NE(Obj("Base"), nullptr);
+  EXPECT_EQ(Obj("Base")->parent(), Obj("Holder"));
+  EXPECT_EQ(topping->sprite->mask, engine::MaskInteraction::VisibleOutsideMask);
+  EXPECT_FALSE(placer->enabled());
+  EXPECT_FALSE(topping_placingRovanPizza::instance);
+  Frames(1);
+  EXPECT_EQ(rt->sceneName(), "Next");
+}
+
+}  // namespace
