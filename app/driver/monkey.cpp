@@ -155,7 +155,7 @@ int RunMonkey(int argc, char** argv) {
   }
   // Without --data the monkey plays in a fresh folder, never in a player's saved game.
   bool ownData = !opts.count("data");
-  std::string data = ownData ? driver::MakeTempFolder("diner-monkey") : opts["data"];
+  std::string data = ownData ? driver::MakeTempFolder("diner-monkey", true) : opts["data"];
   std::error_code ec;
   std::filesystem::create_directories(data, ec);
   std::string scenes = opts.count("scenes") ? opts["scenes"] : app::DefaultScenesFolder();

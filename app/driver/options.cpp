@@ -48,8 +48,12 @@ bool SecondsOption(const std::map<std::string, std::string>& opts, const std::st
   return true;
 }
 
-std::string MakeTempFolder(const std::string& prefix) {
-  std::filesystem::path base = std::filesystem::temp_directory_path();
+std::string MakeTempFolder(const std::string& prefix, bool inMemory) {
+  std::error_code shm;
+  std::filesystem::path base =
+      inMemory && std::filesystem::is_directory("/dev/shm", shm) && ::access("/dev/shm", W_OK) == 0
+          ? std::filesystem::path("/dev/shm")
+          : std::filesystem::temp_directory_path();
   for (int n = 0;; ++n) {
     std::filesystem::path p = base / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(n));
     std::error_code ec;

@@ -17,7 +17,9 @@ bool NumberOption(const std::map<std::string, std::string>& opts, const std::str
 /// A seconds option (non-negative); false when present but not a number.
 bool SecondsOption(const std::map<std::string, std::string>& opts, const std::string& name, double& out);
 
-/// A fresh empty folder under the system's temporary folder, named with `prefix`.
-std::string MakeTempFolder(const std::string& prefix);
+/// A fresh empty folder under the system's temporary folder, named with `prefix`. With
+/// `inMemory` it goes to /dev/shm when there is one: throwaway prefs there skip the disk syncs
+/// every durable write makes.
+std::string MakeTempFolder(const std::string& prefix, bool inMemory = false);
 
 }  // namespace driver
