@@ -386,6 +386,10 @@ def ice(n):
 
 
 def flour_bag(n):
+    if words(n) == ["bag"] or "paper" in words(n) or "takeaway" in words(n):
+        return {"parts": [part("polygon", None, "#d9a86a", color2="#c48f4e", points=[[0.12, 0.12], [0.88, 0.12], [0.95, 1], [0.05, 1]]),
+                          part("ring", [0.36, 0, 0.28, 0.3], "#a8763a", thickness=0.04, outline="none"),
+                          part("star", [0.36, 0.45, 0.28, 0.3], "#ffd23f", tips=5, inner=0.5, outline="#c98a00")], "fit": 0.8}
     return {"parts": [part("polygon", None, "#f3ead8", points=[[0.2, 0.1], [0.8, 0.1], [0.9, 1], [0.1, 1]]),
                       part("box", [0.25, 0.45, 0.5, 0.25], "#7fb0e0", radius=0.3, outline="none")],
             "label": nice_label(n), "labelColor": "#3a5a80", "labelSize": 0.12, "labelY": 0.58, "fit": 0.8}
@@ -805,7 +809,10 @@ def restaurant_card(n):
              part("polygon", None, c, points=[[0, 0.2], [1, 0.2], [1, 0.34], [0, 0.34]], outline="none"),
              part("box", [0.0, 0.3, 0.125, 0.1], c, radius=1, outline="none", copies=[[0.125 * i, 0] for i in range(1, 8)]),
              part("box", [0.05, 0, 0.9, 0.22], shade(c, 0.8), radius=0.3)]
-    return {"parts": parts, "label": (food or nice_label(n)).title(), "labelColor": "#ffffff", "labelSize": 0.14, "labelY": 0.11}
+    entry = {"parts": parts}
+    if food:  # the scene writes the restaurant's name; only a food word goes on the sign itself
+        entry.update({"label": food.title(), "labelColor": "#ffffff", "labelSize": 0.14, "labelY": 0.11})
+    return entry
 
 
 def tile(n):
@@ -988,6 +995,33 @@ def mask_shape(n):
     return {"parts": [silhouette(shape_of(words(n)), [0, 0, 1, 1], "#ffffff", outline="none")]}
 
 
+def bite(n):
+    # a bite taken out of food: a scalloped dark crescent
+    return {"parts": [part("circle", [0.1, 0.1, 0.3, 0.3], "#5a3a2a66", outline="none", copies=[[0.25, -0.05], [0.5, 0.02], [0.12, 0.25], [0.38, 0.22]])],
+            "fit": 1}
+
+
+def straw(n):
+    c = colour_word(n, "#ff5a7a")
+    return {"parts": [part("line", None, c, points=[[0.5, 1], [0.5, 0.2], [0.8, 0]], thickness=0.3)], "fit": 0.25}
+
+
+def dashed(n):
+    return {"parts": [part("box", [0, 0.4, 0.12, 0.2], "#ffffffdd", radius=1, outline="none",
+                           copies=[[0.18 * i, 0] for i in range(1, 6)])]}
+
+
+def badge(n):
+    return {"parts": [part("polygon", None, "#ef5350", points=[[0.3, 0.5], [0.45, 0.5], [0.38, 1], [0.3, 0.9]], copies=[[0.25, 0]]),
+                      part("star", [0.05, 0, 0.9, 0.75], "#ffd23f", color2="#ffaa00", tips=12, inner=0.82, outline="#d08400"),
+                      part("star", [0.3, 0.18, 0.4, 0.38], "#fff4b0", tips=5, inner=0.5, outline="none")], "fit": 0.8}
+
+
+def tap_hint(n):
+    return {"parts": [part("box", [0, 0, 1, 1], "#ffffffdd", radius=0.5, outline="#ff8a65", outlineWidth=0.04)],
+            "label": nice_label(n) + "!", "labelColor": "#e65100", "labelSize": 0.42}
+
+
 def category(n):
     ws = [w for w in words(n) if w not in ("cat", "category")]
     return button("btn_" + "_".join(ws) if ws else n)
@@ -997,6 +1031,12 @@ def category(n):
 # first so "btn_pizza" is a button and "icon_burger" a burger.
 RULES = [
     (("mask",), mask_shape),
+    (("tap_to_eat", "tap_here", "tap_hint", "tap_to"), tap_hint),
+    (("eat_area", "drop_area", "target_area", "area_hint"), clear),
+    (("bite", "bite_mark"), bite),
+    (("cut_line", "dash", "dashed"), dashed),
+    (("straw",), straw),
+    (("badge", "medal"), badge),
     (("kitchen_wall", "wall"), background),
     (("bg", "background", "backdrop", "wallpaper", "scenery"), background),
     (("logo", "title", "banner"), banner),
