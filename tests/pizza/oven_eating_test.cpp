@@ -107,14 +107,17 @@ TEST_F(Oven, TheFlameMovesOnlyInsideItsBand) {
   Load("OvenScene");
   On();
   engine::GameObject* fire = Obj("Fire_Rail/Fire");
-  Press("Canvas/Plus", 1);
-  EXPECT_FLOAT_EQ(fire->localPosition.y, 0);  // below the plus band (2..48)
+  // The flame starts at the bottom of the plus band and follows the presses from there.
+  Press("Canvas/Minus", 1);
+  EXPECT_FLOAT_EQ(fire->localPosition.y, 2);  // below the minus band (4..50)
+  Press("Canvas/Plus", 2);
+  EXPECT_FLOAT_EQ(fire->localPosition.y, 4);
   O()->fair_value = 48;
   fire->localPosition.y = 48;
   Press("Canvas/Plus", 1);
   EXPECT_FLOAT_EQ(fire->localPosition.y, 50);
   Press("Canvas/Plus", 1);
-  EXPECT_FLOAT_EQ(fire->localPosition.y, 50);  // above it now
+  EXPECT_FLOAT_EQ(fire->localPosition.y, 50);  // above the plus band (2..48) now
   Press("Canvas/Minus", 1);
   EXPECT_FLOAT_EQ(fire->localPosition.y, 48);
 }
