@@ -6,6 +6,7 @@
 #include "restaurant/packing.h"
 #include "restaurant/packing_parcel.h"
 #include "restaurant/packing_pickers.h"
+#include "restaurant/packing_rolls.h"
 
 namespace {
 
@@ -201,6 +202,34 @@ TEST_F(PickerTest, ACopyWithoutTheNecklaceTagIsNeverAccepted) {
   Obj("Necklace")->tag = "Untagged";
   Drag("Picker", "Inside");
   EXPECT_EQ(Obj("Neck")->childCount(), 0);
+}
+
+class RollsTest : public testing_support::GameFixture {};
+
+TEST_F(RollsTest, TheDoughWrapsTheSausageOnceItHasMoved) {
+  scenes["Rolls"] = R"({ "objects": [
+    { "name": "plate_dough", "position": [-3, 0, 0], "sprite": { "order": 3 }, "collider": { "size": [1, 1, 0] },
+      "controllers": [ { "class": "Apple_Cover_Swipe", "fields": { "objpos": [1, 1, 0], "roll2": "@Roll2",
+        "hand_roll1": "@Hand1", "hand_roll2": "@Hand2", "sausage": "@Sausage", "next": "@Next" } } ] },
+    { "name": "Roll2", "active": false, "collider": { "size": [1, 1, 0], "enabled": false } },
+    { "name": "Hand1" }, { "name": "Hand2", "active": false }, { "name": "Sausage", "sprite": {} },
+    { "name": "Next", "active": false }, { "name": "Target", "position": [2, 0, 0] } ] })";
+  Boot();
+  Load("Rolls");
+  Drag("plate_dough", "Target", 0.2);
+  engine::GameObject* dough = Obj("plate_dough");
+  EXPECT_FALSE(dough->activeSelf());
+  EXPECT_FALSE(dough->collider->enabled);
+  EXPECT_EQ(dough->localPosition, (engine::Vec3{1, 1, 0}));
+  EXPECT_EQ(dough->Get<Apple_Cover_Swipe>()->count, 1);
+  EXPECT_FALSE(Obj("Sausage")->sprite->enabled);
+  EXPECT_TRUE(Obj("Roll2")->activeSelf());
+  EXPECT_TRUE(Obj("Roll2")->collider->enabled);
+  EXPECT_FALSE(Obj("Hand1")->activeSelf());
+  EXPECT_TRUE(Obj("Hand2")->activeSelf());
+  EXPECT_FALSE(Obj("Next")->activeSelf());
+  EXPECT_EQ(Apple_Cover_Swipe::count_cover, 13);
+  Wait(1);
 }
 
 TEST(PickerSwipes, DirectionThresholds) {
