@@ -213,3 +213,32 @@ TEST_F(AdsFixture, AppOpenFlagWhileAnInterstitialIsUp) {
 }
 
 }  // namespace
+
+namespace {
+using ads_testing::AdsFixture;
+
+// Every ad the two networks keep loaded is retried after 2, then 4 more seconds.
+TEST_F(AdsFixture, FailedLoadsOfBothNetworksAndKindsRetryWithDoublingWaits) {
+  for (const auto net : {platform::AdNetworkId::Primary, platform::AdNetworkId::Secondary}) {
+    for (const auto kind : {platform::AdKind::Interstitial, platform::AdKind::Rewarded}) {
+      const std::string what = std::string(platform::AdNetworkName(net)) + " " + platform::AdKindName(kind);
+      beforeLoad = [&] { headless->SetAdBehaviour(net, kind, platform::AdBehaviour::Empty); };
+      BootAds();
+      const Json load = {{"network", platform::AdNetworkName(net)},
+                         {"action", "load"},
+                         {"ad_type", platform::AdKindName(kind)}};
+      EXPECT_EQ(Count(Events(), load), 1) << what;
+      Wait(1.9);
+      EXPECT_EQ(Count(Events(), load), 0) << what;
+      Wait(0.2);
+      EXPECT_EQ(Count(Events(), load), 1) << what << " after 2 s";
+      Wait(3.8);
+      EXPECT_EQ(Count(Events(), load), 0) << what;
+      Wait(0.2);
+      EXPECT_EQ(Count(Events(), load), 1) << what << " after 4 s more";
+      TearDown();
+      SetUp();
+    }
+  }
+}
+}  // namespace
