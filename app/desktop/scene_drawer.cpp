@@ -185,17 +185,25 @@ void SceneDrawer::DrawSparkles(const engine::Runtime& rt, const GameObject* o, S
   const engine::Particles& pa = *o->particles;
   SDL_Texture* t = art_.Sparkle();
   if (!t) return;
-  SDL_SetTextureColorMod(t, Byte(pa.color.r), Byte(pa.color.g), Byte(pa.color.b));
-  constexpr int kCount = 14;
+  constexpr int kCount = 16;
+  // Each sparkle is a darker rim under a pale core, so it shows on pale food as well as dark.
+  SDL_Color rim{Byte(pa.color.r * 0.8f), Byte(pa.color.g * 0.6f), Byte(pa.color.b * 0.4f), 255};
+  SDL_Color core{Byte(0.5f + pa.color.r * 0.5f), Byte(0.5f + pa.color.g * 0.5f), Byte(0.5f + pa.color.b * 0.5f), 255};
   for (int i = 0; i < kCount; ++i) {
     float dir = Hash01(o->id().index, i) * 6.2831853f, speed = 0.5f + Hash01(o->id().index, i + 100);
     float life = std::fmod(pa.elapsed * 1.3f + float(i) / kCount, 1.0f);
-    float r = life * speed * unit * 1.1f, size = (0.35f - 0.25f * life) * unit;
+    float r = life * speed * unit * 1.2f, size = (0.5f - 0.3f * life) * unit;
     SDL_FPoint at{c.x + std::cos(dir) * r, c.y - std::sin(dir) * r - life * 0.2f * unit};
     if (!OnScreen(rt, at, size)) continue;
-    SDL_SetTextureAlphaMod(t, Byte(pa.color.a * (1 - life)));
-    SDL_FRect dst{at.x - size / 2, at.y - size / 2, size, size};
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, life * 120.0 + i * 25.0, nullptr, SDL_FLIP_NONE);
+    Uint8 alpha = Byte(pa.color.a * (1 - life * life));
+    double spin = life * 120.0 + i * 25.0;
+    SDL_FRect outer{at.x - size / 2, at.y - size / 2, size, size};
+    SDL_FRect inner{at.x - size * 0.36f, at.y - size * 0.36f, size * 0.72f, size * 0.72f};
+    SDL_SetTextureAlphaMod(t, alpha);
+    SDL_SetTextureColorMod(t, rim.r, rim.g, rim.b);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &outer, spin, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(t, core.r, core.g, core.b);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &inner, spin, nullptr, SDL_FLIP_NONE);
   }
 }
 
