@@ -65,11 +65,13 @@ void RestartAnimation(const engine::ObjRef& o) {
 void EnableAnimation(const engine::ObjRef& o, bool on) {
   engine::GameObject* g = o.get();
   if (!g || !g->animation) return;
-  g->animation->enabled = on;
-  if (on) {
-    g->animation->playing = true;
-    if (g->animation->current.empty()) g->animation->current = g->animation->defaultClip;
-  }
+  engine::Animation& an = *g->animation;
+  an.enabled = on;
+  if (!on) return;
+  // An animation that never ran starts with its default clip, or its only one.
+  if (an.current.empty())
+    an.current = !an.defaultClip.empty() || an.clips.empty() ? an.defaultClip : an.clips[0].name;
+  an.playing = true;
 }
 void Show(const engine::ObjRef& o, bool on) {
   if (o) o->SetActive(on);

@@ -135,7 +135,9 @@ TEST_F(BurgerScenes, TheOilStepUnlocksTheRawPattiesInTurnAndNextComesWithTheFirs
     Drag("Oil_Bottle", "Pan_Oil_Coll");
     Wait(3.6);
     EXPECT_TRUE(ColliderOn("Raw_Petty_" + std::to_string(i)));
-    if (i < 3) EXPECT_FALSE(ColliderOn("Raw_Petty_" + std::to_string(i + 1)));
+    if (i < 3) {
+      EXPECT_FALSE(ColliderOn("Raw_Petty_" + std::to_string(i + 1)));
+    }
     Drag("Raw_Petty_" + std::to_string(i), "Stove_Coll");
     Wait(5.7);
     Drag("Spoon", "Pan_Petty_" + std::to_string(i));
