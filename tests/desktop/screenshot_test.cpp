@@ -97,6 +97,11 @@ void Shoot(const std::string& scenesDir, const std::string& scene, double second
       << "' --screenshot '" << out.string() << "' --after " << seconds << " --seed 7 > '"
       << (dir / "log.txt").string() << "' 2>&1";
   int rc = std::system(cmd.str().c_str());
+  // Several xvfb-run -a started at once can race for a display number; try again then.
+  for (int tries = 0;
+       rc != 0 && tries < 3 && ReadAll(dir / "log.txt").find("Xvfb failed to start") != std::string::npos;
+       ++tries)
+    rc = std::system(cmd.str().c_str());
   ASSERT_EQ(rc, 0) << "the player failed on \"" << scene << "\":\n" << ReadAll(dir / "log.txt");
   std::string why;
   ASSERT_TRUE(DecodePng(ReadAll(out), png, why)) << scene << ": " << why;
