@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "game_fixture.h"
 #include "lines/fries/fries_deco.h"
+#include "lines/fries/fryer.h"
 #include "lines/fries/potato.h"
 #include "restaurant/selection.h"
 
@@ -108,6 +109,15 @@ TEST_F(Fries, OnlyTheFryerStartsFryingAndTheFriedFriesComeOutAfterSevenPointThre
   EXPECT_TRUE(Visible("Fries_On_Tray"));
   Wait(0.6);
   EXPECT_TRUE(Visible("Canvas/Next_Btn"));
+}
+
+TEST_F(Fries, TheFryerTakesOnlyTheConfiguredPair) {
+  Load("2_Fries_Frying");
+  Obj("Raw_Fries")->Get<Fry_Fries_CollFriesMakeTamsor>()->Col_Game_Object = "Some_Other_Pot";
+  Drag("Raw_Fries", "Fryer_Coll");
+  EXPECT_FALSE(Visible("Loading_Bar_Panel"));
+  EXPECT_EQ(Obj("Raw_Fries")->localScale, (engine::Vec3{1, 1, 1}));
+  EXPECT_TRUE(ColliderOn("Fryer_Coll"));
 }
 
 // ---------------------------------------------------------------- decoration
