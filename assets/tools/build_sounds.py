@@ -165,11 +165,50 @@ def music(n):
     return {"wave": "square", "vol": 0.09, "melody": " ".join(bars), "beat": 0.2, "release": 0.04, "notes": bass}
 
 
+def scrape(n):
+    return {"notes": [{"wave": "noise", "freq": 7000, "at": t, "dur": 0.08, "vol": 0.22, "attack": 0.02, "release": 0.04}
+                      for t in (0, 0.14, 0.28)]}
+
+
+def rattle(n):
+    return {"notes": [{"wave": "noise", "freq": 10000, "at": t * 0.07, "dur": 0.03, "vol": 0.25, "release": 0.02} for t in range(6)]}
+
+
+def rumble(n):
+    return {"notes": [{"wave": "triangle", "freq": 70, "to": 90, "dur": 0.6, "vol": 0.3, "vibrato": 8, "attack": 0.05, "release": 0.15},
+                      {"wave": "noise", "freq": 800, "at": 0, "dur": 0.6, "vol": 0.08, "release": 0.15}]}
+
+
+def clink(n):
+    return {"notes": [{"wave": "sine", "note": "E7", "dur": 0.02, "vol": 0.25, "release": 0.2},
+                      {"wave": "sine", "note": "B6", "at": 0.0, "dur": 0.02, "vol": 0.15, "release": 0.15}]}
+
+
+def crackle(n):
+    return {"notes": [{"wave": "noise", "freq": 3000, "dur": 1.2, "vol": 0.12, "attack": 0.1, "release": 0.3}] +
+            [{"wave": "noise", "freq": 9000, "at": t, "dur": 0.015, "vol": 0.3, "release": 0.02} for t in (0.1, 0.27, 0.5, 0.66, 0.9)]}
+
+
+def thud(n):
+    return {"notes": [{"wave": "sine", "freq": 160, "to": 60, "dur": 0.1, "vol": 0.5, "release": 0.08},
+                      {"wave": "noise", "freq": 1200, "at": 0, "dur": 0.04, "vol": 0.2, "release": 0.04}]}
+
+
 def soft(n):
     return {"notes": [{"wave": "sine", "freq": 520 + seed(n) % 400, "dur": 0.06, "vol": 0.3, "release": 0.08}]}
 
 
 RULES = [
+    (("hungry", "hungry_1", "hungry_2", "yummy_vo"), None),
+    (("balloon", "balloons"), None),
+    (("box", "thud", "tray_in", "tray"), None),
+    (("crank", "rolling_pin", "roll", "rolling"), None),
+    (("drag", "flip"), None),
+    (("effect",), None),
+    (("fire", "stove_fire", "flame"), None),
+    (("grate", "peel", "scrape", "scratch"), None),
+    (("plate", "glass", "clink"), None),
+    (("shake", "shake_salt", "rattle", "salt"), None),
     (("music", "bgm", "theme", "bg", "background", "loop", "song", "tune"), music),
     (("vo", "voice", "say", "speech", "talk", "dialog", "vox"), voice),
     (("coin", "coins", "money", "cash"), coin),
@@ -194,11 +233,20 @@ RULES = [
 ]
 
 
+EXTRA = {"hungry": voice, "balloon": pop, "balloons": pop, "box": thud, "thud": thud, "tray_in": whoosh, "tray": thud,
+         "crank": grind, "rolling_pin": rumble, "roll": rumble, "rolling": rumble, "drag": whoosh, "flip": whoosh,
+         "effect": star, "fire": crackle, "stove_fire": crackle, "flame": crackle, "grate": scrape, "peel": scrape,
+         "scrape": scrape, "scratch": scrape, "plate": clink, "glass": clink, "clink": clink, "shake": rattle,
+         "shake_salt": rattle, "rattle": rattle, "salt": rattle}
+
+
 def template_for(n):
     ws = words(n)
+    joined = "_".join(ws)
     for keys, fn in RULES:
-        if any(k in ws for k in keys):
-            return fn
+        hit = next((k for k in keys if k in ws or ("_" in k and k in joined)), None)
+        if hit:
+            return fn if fn is not None else EXTRA.get(hit, EXTRA.get(keys[0], soft))
     low = n.lower()
     for keys, fn in RULES:
         if any(len(k) > 3 and k in low for k in keys):
