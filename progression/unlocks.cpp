@@ -127,7 +127,8 @@ void Unlock_Coins::Start() {
   if (IsOne("Bakery"))
     OnclickHintDisplay();
   else
-    // Nothing to offer before the bakery is bought; the selection list must not wait forever.
+    // Nothing to offer before the bakery is bought: the check is done at once, or the selection
+    // list (which waits for it with no time limit) would never come to rest.
     canStart = true;
 }
 
