@@ -165,7 +165,10 @@ void Tell(GameObject* o, F fn) {
   std::vector<Controller*> list;
   for (const auto& c : o->controllers()) list.push_back(c.get());
   for (Controller* c : list)
-    if (c->isActiveAndEnabled()) fn(c);
+    if (c->isActiveAndEnabled()) {
+      Runtime::RunningScope scope(Runtime::Current(), c);
+      fn(c);
+    }
 }
 GameObject* ScrollAncestor(GameObject* o) {
   for (GameObject* p = o; p; p = p->parent())

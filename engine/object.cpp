@@ -253,6 +253,9 @@ GameObject* RefLog::Missing(const ObjRef& ref, const char* what) {
     std::string msg = std::string("missing reference: ") + what;
     if (ref.field_) msg += std::string(" field ") + ref.field_;
     if (owner) msg += " on " + owner->Path();
+    if (Controller* c = rt->running(); c && c->gameObject() != owner)
+      msg += " (in " + c->className() + " on " + c->gameObject()->Path() + ")";
+    msg += " in scene \"" + rt->sceneName() + "\"";
     msg += ref.id_ ? " (the object was destroyed)" : " (not set)";
     msg += "; skipped";
     rt->Error(msg);

@@ -91,7 +91,12 @@ bool CallMethod(Controller& c, const std::string& method, const Value& arg) {
   Registry::Get().Find(info->name);  // make sure bases are merged
   const MethodInfo* m = info->FindMethod(method);
   if (!m) return false;
-  m->call(c, arg);
+  if (Runtime* rt = Runtime::CurrentOrNull()) {
+    Runtime::RunningScope scope(*rt, &c);
+    m->call(c, arg);
+  } else {
+    m->call(c, arg);
+  }
   return true;
 }
 

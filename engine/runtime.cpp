@@ -433,6 +433,7 @@ void Runtime::ActivateTree(GameObject* root) {
     for (size_t i = 0; i < o->controllers_.size(); ++i) {
       Controller* c = o->controllers_[i].get();
       if (c->destroyed_ || !o->activeInHierarchy()) continue;
+      RunningScope scope(*this, c);
       if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -455,6 +456,7 @@ void Runtime::RunStarts() {
     Controller* c = controllers_[i];
     if (c && !c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
+      RunningScope scope(*this, c);
       c->Start();
     }
   }
@@ -464,7 +466,10 @@ void Runtime::RunUpdates() {
   size_t n = controllers_.size();
   for (size_t i = 0; i < n && i < controllers_.size(); ++i) {
     Controller* c = controllers_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c && c->started_ && c->isActiveAndEnabled()) {
+      RunningScope scope(*this, c);
+      c->Update();
+    }
   }
 }
 
@@ -624,6 +629,7 @@ void Runtime::RunSequences(bool endOfFrame) {
     }
     uint64_t id = e.id;
     runningSequence_ = id;
+    RunningScope scope(*this, c);
     bool finished = ResumeSequence(sequences_[i], endOfFrame);
     runningSequence_ = 0;
     if (finished)
@@ -722,6 +728,7 @@ void Runtime::RunContacts() {
       for (Controller* c : list) {
         GameObject* other = Get(otherId);
         if (!other || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+        RunningScope scope(*this, c);
         if (kind == 0) c->OnContactBegin(other);
         else if (kind == 1) c->OnContactStay(other);
         else c->OnContactEnd(other);

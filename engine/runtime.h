@@ -191,6 +191,17 @@ class Runtime {
   void Error(const std::string& text);
   int errorCount() const { return errorCount_; }
   std::function<void(const std::string&)> logSink;
+  /// The controller whose code is running now (for diagnostics); null between calls.
+  Controller* running() const { return running_; }
+  /// Marks `c` as running for the guard's lifetime.
+  struct RunningScope {
+    Runtime& rt;
+    Controller* previous;
+    RunningScope(Runtime& r, Controller* c) : rt(r), previous(r.running_) { r.running_ = c; }
+    ~RunningScope() { rt.running_ = previous; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+  };
   /// Called once per frame with the real time, before input (the platform's Poll).
   std::function<void(double)> onFrameStart;
 
@@ -300,6 +311,7 @@ class Runtime {
   int errorCount_ = 0;
   bool destroyingAll_ = false;
   bool inEndOfFrame_ = false;
+  Controller* running_ = nullptr;
   uint64_t runningSequence_ = 0;
 };
 
