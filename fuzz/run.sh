@@ -8,8 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DINER_FUZZ_BUILD:-$root/build-fuzz}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DDINER_FUZZ=ON -DDINER_TESTS=OFF -DDINER_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target scene_loader_fuzz driver_parser_fuzz
-for target in scene_loader driver_parser; do
+cmake --build "$build" -j"$(nproc)" --target scene_loader_fuzz driver_parser_fuzz driver_session_fuzz
+for target in scene_loader driver_parser driver_session; do
   scratch="$build/fuzz/new-$target"
   mkdir -p "$scratch"
   echo "== $target: $seconds s"

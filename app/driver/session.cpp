@@ -85,7 +85,7 @@ Value Session::Run(const ScriptLine& line) {
       if (!got)
         reply = Fail("expect: the previous reply has no \"" + line.args[0] + "\"");
       else if (!SameValue(*got, want))
-        reply = Fail("expect: " + line.args[0] + " is " + got->dump() + ", expected " + want.dump());
+        reply = Fail("expect: " + line.args[0] + " is " + JsonText(*got) + ", expected " + JsonText(want));
       else
         reply = Ok();
     }

@@ -90,13 +90,16 @@ void Tidy(Value& v) {
   }
 }
 
+std::string JsonText(const Value& v) {
+  return v.dump(-1, ' ', false, Value::error_handler_t::replace);
+}
+
 std::string ReplyLine(const Value& reply) {
   std::string out = "{\"ok\":";
   out += reply.value("ok", false) ? "true" : "false";
   for (auto it = reply.begin(); it != reply.end(); ++it) {
     if (it.key() == "ok") continue;
-    out +=
-        "," + Value(it.key()).dump() + ":" + it.value().dump(-1, ' ', false, Value::error_handler_t::replace);
+    out += "," + JsonText(Value(it.key())) + ":" + JsonText(it.value());
   }
   return out + "}";
 }

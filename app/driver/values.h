@@ -25,6 +25,10 @@ Value DumpTree(const engine::Runtime& rt, const engine::GameObject* o);
 /// 0.10000000149011612 (fields are single precision).
 void Tidy(Value& v);
 
+/// Compact JSON text; bytes that are not UTF-8 (a script may hold any) become U+FFFD instead of
+/// throwing.
+std::string JsonText(const Value& v);
+
 /// One JSON line with "ok" first.
 std::string ReplyLine(const Value& reply);
 

@@ -33,5 +33,8 @@ TEST(FuzzCorpus, SceneLoaderInputsAreHarmless) {
 TEST(FuzzCorpus, DriverParserInputsAreHarmless) {
   Replay("driver_parser", driver::FuzzDriverLines);
 }
+TEST(FuzzCorpus, DriverSessionInputsAreHarmless) {
+  Replay("driver_session", driver::FuzzDriverSession);
+}
 
 }  // namespace

@@ -177,6 +177,15 @@ TEST_F(DriverSession, ExpectedFailuresAndExpect) {
   Ok("!expect sprite \"door\"");
 }
 
+TEST_F(DriverSession, BytesThatAreNotUtf8AreAnsweredNotThrown) {
+  Ok("object \"Probe A\"");
+  auto r = s->RunText("expect name \"\xff\"");
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->value("ok", true));
+  EXPECT_NE(driver::ReplyLine(*r).find("\xef\xbf\xbd"), std::string::npos) << "U+FFFD stands in";
+  EXPECT_NE(driver::ReplyLine(driver::Fail(Err("tap \"\xfe\""))).find("\xef\xbf\xbd"), std::string::npos);
+}
+
 TEST_F(DriverSession, PrefsRoundTripAndTypes) {
   EXPECT_EQ(Ok("prefs TotalCoin")["type"], nullptr);
   Ok("setprefs int TotalCoin 250");
