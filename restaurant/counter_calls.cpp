@@ -1,6 +1,5 @@
-// The counter's shared helpers. The shell's sound player, celebration controller and ad facade
-// are reached by their registered class and method names, so the counter needs none of their
-// headers and a scene without them simply stays quiet.
+// The counter's shared helpers. A scene without the shell's sound player, celebration controller
+// or ad facade simply stays quiet; lines the counter only reads are reached by registered names.
 #include "restaurant/counter_calls.h"
 
 #include "ads/ad_facade.h"
@@ -45,14 +44,6 @@ void StopParticles(const engine::ObjRef& o) {
   if (o) engine::RT().StopParticles(o.get());
 }
 
-bool CallFirst(const std::string& className, const std::string& method, const engine::Value& arg) {
-  engine::Controller* found = nullptr;
-  engine::RT().ForEach([&](engine::GameObject* o) {
-    if (!found) found = o->GetByClass(className);
-  });
-  return found && engine::CallMethod(*found, method, arg);
-}
-
 engine::GameObject* FieldObject(const std::string& className, const std::string& field) {
   engine::Controller* found = nullptr;
   engine::RT().ForEach([&](engine::GameObject* o) {
@@ -72,12 +63,6 @@ void SoundManager(const std::string& operation) {
 void CelebrationSoundAndParticles() {
   if (SceneCompleteCelebration_Controller* c = SceneCompleteCelebration_Controller::instance.get()) {
     c->OnCeleBrationSound();
-    c->OnplayParticleVoiceOver();
-  }
-}
-void Praise() {
-  if (SceneCompleteCelebration_Controller* c = SceneCompleteCelebration_Controller::instance.get()) {
-    c->OnVoiceOverSound();
     c->OnplayParticleVoiceOver();
   }
 }

@@ -1,5 +1,5 @@
 // Small helpers the counter's controllers share: showing objects, labels, sounds, and the calls
-// into the shell's sound player, celebration controller and ad facade by their registered names.
+// into the shell's sound player, celebration controller and ad facade.
 #pragma once
 
 #include <string>
@@ -28,11 +28,6 @@ void EnableButton(const engine::ObjRef& o, bool on = true);
 void PlayParticles(const engine::ObjRef& o);
 void StopParticles(const engine::ObjRef& o);
 
-/// Calls a registered method on the first controller of `className` in the loaded scenes (active
-/// or not); false when there is none. Used for the shell's controllers that this folder only calls.
-bool CallFirst(const std::string& className, const std::string& method,
-               const engine::Value& arg = engine::Value());
-
 /// The object held in field `field` of the first controller of `className` (null when there is
 /// no such controller or the field is empty); for lines this folder only reads.
 engine::GameObject* FieldObject(const std::string& className, const std::string& field);
@@ -42,8 +37,6 @@ engine::GameObject* FieldObject(const std::string& className, const std::string&
 void SoundManager(const std::string& operation);
 /// The scene's celebration controller: winning sound, then the praise particles.
 void CelebrationSoundAndParticles();
-/// Spoken praise and praise particles (the celebration controller's praise).
-void Praise();
 /// Hides the banner through the ad facade.
 void HideBanner();
 /// Requests an interstitial for the JustStatic placement.
