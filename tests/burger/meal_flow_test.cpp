@@ -159,4 +159,18 @@ TEST_F(MealFlow, TheBurgerHandOverSizesTheCarriedBurgersBox) {
   EXPECT_TRUE(b->persistent);
 }
 
+TEST_F(MealFlow, TheHandOverWithoutABurgerButtonForwardsOnlyAFinishedBurger) {
+  scenes["Relay"] = R"({"objects":[{"name":"Part"},{"name":"Relay","controllers":[
+    {"class":"Next_Btn_DontDestroy_BurgerFriedTamsor15","fields":{"Dont_Destroy_Obj":"@Part"}}]}]})";
+  Boot();
+  Load("Relay");
+  Frames(2);
+  EXPECT_EQ(rt->sceneName(), "Relay") << "burger not done: the scene plays on";
+  EXPECT_EQ(GameManager::Instance()->_G_Burger_Scene, 0);
+  GameManager::Instance()->_G_Burger_Scene = 1;
+  Load("Relay");
+  Frames(1);
+  EXPECT_EQ(rt->sceneName(), "1_Fries_Making");
+}
+
 }  // namespace
