@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang and runs each for a bounded time on its committed corpus.
 #   fuzz/run.sh [SECONDS_PER_TARGET]   (default 60)
-# New inputs go to a scratch folder; copy interesting ones into fuzz/corpus/<target>/ by hand.
+# New inputs go to a scratch folder and crashes to build-fuzz/fuzz/<target>-crash-*; copy an input
+# that found a fault into fuzz/corpus/<target>/ so the corpus replay test keeps it fixed.
 set -eu
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,5 +15,5 @@ for target in scene_loader driver_parser driver_session; do
   mkdir -p "$scratch"
   echo "== $target: $seconds s"
   "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$scratch" "$root/fuzz/corpus/$target"
+    -artifact_prefix="$build/fuzz/$target-" -print_final_stats=1 "$scratch" "$root/fuzz/corpus/$target"
 done
