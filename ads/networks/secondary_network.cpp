@@ -121,6 +121,8 @@ void IntitializeAdmobAds_VK::RequestBanner() {
   cb.loaded = Guarded(this, [](IntitializeAdmobAds_VK& w) {
     if (!w.hasBannerView) return;
     w.bannerLoaded = true;
+    // One banner on screen: a fall-back banner from an earlier failure goes.
+    if (IntiizeLovin_VK* primary = IntiizeLovin_VK::instance.get()) primary->DestroyBanner();
     if (w.bannerWanted) Net().Show(AdKind::Banner, "");
   });
   cb.load_failed = Guarded(this, [](IntitializeAdmobAds_VK& w, const std::string&) {
