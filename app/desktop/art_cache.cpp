@@ -63,7 +63,7 @@ ArtCache::ArtCache(SDL_Renderer* renderer, const std::string& spritesJson, const
 }
 
 ArtCache::~ArtCache() {
-  for (auto& [k, t] : pictures_) SDL_DestroyTexture(t);
+  for (auto& [k, p] : pictures_) SDL_DestroyTexture(p.texture);
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
   if (sparkle_) SDL_DestroyTexture(sparkle_);
   if (white_) SDL_DestroyTexture(white_);
@@ -141,21 +141,30 @@ void ArtCache::DrawLabel(Pixels& px, const PictureArt& art) {
 SDL_Texture* ArtCache::Picture(const std::string& name, float width, float height, bool withLabel) {
   width = std::max(1.0f, std::abs(width));
   height = std::max(1.0f, std::abs(height));
-  // Size classes: the long side a power of two (64..512), the short side in sixteenths of it,
-  // so a picture keeps a handful of textures however it is scaled.
+  // One texture per picture and shape class (the short side in sixteenths of the long one). It is
+  // rasterised at the largest size asked for so far (a power of two, 64..512): a picture that
+  // grows in a pop-in tween is drawn a few times at most, and smaller uses scale it down.
   int longSide = std::clamp(Pow2AtLeast(std::max(width, height)), 64, 512);
-  int step = longSide / 16;
   float ratio = std::min(width, height) / std::max(width, height);
-  int shortSide = std::max(step, static_cast<int>(std::lround(ratio * 16)) * step);
-  int w = width >= height ? longSide : shortSide, h = width >= height ? shortSide : longSide;
-  auto key = std::make_tuple(name, w, h, withLabel);
-  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  int sixteenths = std::max(1, static_cast<int>(std::lround(ratio * 16)));
+  bool landscape = width >= height;
+  auto key = std::make_tuple(name, sixteenths * (landscape ? 1 : -1), withLabel);
+  auto it = pictures_.find(key);
+  if (it != pictures_.end() && it->second.longSide >= longSide) return it->second.texture;
+  if (it != pictures_.end()) {
+    opaque_.erase(it->second.texture);
+    SDL_DestroyTexture(it->second.texture);
+    pictureBytes_ -= it->second.bytes;
+    pictures_.erase(it);
+  }
   if (pictureBytes_ > kPictureBudget) {
-    for (auto& [k, t] : pictures_) SDL_DestroyTexture(t);
+    for (auto& [k, p] : pictures_) SDL_DestroyTexture(p.texture);
     pictures_.clear();
     opaque_.clear();
     pictureBytes_ = 0;
   }
+  int shortSide = std::max(1, longSide * sixteenths / 16);
+  int w = landscape ? longSide : shortSide, h = landscape ? shortSide : longSide;
   auto entry = table_.find(name);
   PictureArt art = entry != table_.end() ? entry->second : UnknownArt(name);
   Pixels px = Rasterise(art, w, h);
@@ -165,7 +174,7 @@ SDL_Texture* ArtCache::Picture(const std::string& name, float width, float heigh
   bool opaque = true;
   for (size_t i = 3; i < px.rgba.size() && opaque; i += 4) opaque = px.rgba[i] == 255;
   if (opaque && t) opaque_.insert(t);
-  pictures_[key] = t;
+  pictures_[key] = {t, longSide, px.rgba.size()};
   pictureBytes_ += px.rgba.size();
   return t;
 }

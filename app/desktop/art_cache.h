@@ -58,7 +58,12 @@ class ArtCache {
   std::map<std::string, PictureArt> table_;
   std::string fontFile_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, int, bool>, SDL_Texture*> pictures_;
+  struct PictureTexture {
+    SDL_Texture* texture = nullptr;
+    int longSide = 0;  ///< pixels it was rasterised at
+    size_t bytes = 0;
+  };
+  std::map<std::tuple<std::string, int, bool>, PictureTexture> pictures_;  ///< name, shape class, label
   size_t pictureBytes_ = 0;
   int rasterised_ = 0;
   std::set<SDL_Texture*> opaque_;

@@ -188,7 +188,8 @@ void SceneDrawer::DrawSparkles(const engine::Runtime& rt, const GameObject* o, S
   constexpr int kCount = 16;
   // Each sparkle is a darker rim under a pale core, so it shows on pale food as well as dark.
   SDL_Color rim{Byte(pa.color.r * 0.8f), Byte(pa.color.g * 0.6f), Byte(pa.color.b * 0.4f), 255};
-  SDL_Color core{Byte(0.5f + pa.color.r * 0.5f), Byte(0.5f + pa.color.g * 0.5f), Byte(0.5f + pa.color.b * 0.5f), 255};
+  SDL_Color core{Byte(0.5f + pa.color.r * 0.5f), Byte(0.5f + pa.color.g * 0.5f),
+                 Byte(0.5f + pa.color.b * 0.5f), 255};
   for (int i = 0; i < kCount; ++i) {
     float dir = Hash01(o->id().index, i) * 6.2831853f, speed = 0.5f + Hash01(o->id().index, i + 100);
     float life = std::fmod(pa.elapsed * 1.3f + float(i) / kCount, 1.0f);
