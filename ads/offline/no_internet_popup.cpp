@@ -27,7 +27,8 @@ void NoInternetPopup::OnDisable() {
 }
 
 void NoInternetPopup::SetOffline(bool offline) {
-  Popup->SetActive(offline);
+  // On leaving the scene the popup may already be gone with it.
+  if (engine::GameObject* popup = Popup.get()) popup->SetActive(offline);
   engine::Runtime& rt = engine::RT();
   if (offline && !frozen_) {
     frozen_ = true;

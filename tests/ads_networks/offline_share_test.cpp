@@ -160,8 +160,10 @@ TEST_F(AdsFixture, LeavingTheSceneWhileOfflineUnfreezesTheGame) {
   headless->SetOnline(false);
   Wait(10.2);
   ASSERT_EQ(rt->timeScale, 0.0f);
+  Events();
   Load("Next");
   EXPECT_EQ(rt->timeScale, 1.0f);
   EXPECT_EQ(rt->masterVolume(), 1.0f);
+  EXPECT_EQ(Count(Events(), {{"kind", "log"}}), 0) << "no missing-reference line on the way out";
 }
 }  // namespace
