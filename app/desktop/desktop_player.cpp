@@ -18,6 +18,7 @@
 #include "app/commands.h"
 #include "app/desktop/ad_screen.h"
 #include "app/desktop/art_cache.h"
+#include "app/desktop/letterbox.h"
 #include "app/desktop/scene_drawer.h"
 #include "app/desktop/sdl_audio.h"
 #include "app/sprite_table.h"
@@ -108,21 +109,21 @@ struct Window {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
   }
-  /// Where the logical screen sits in the window (letterboxed), window coordinates.
+  /// Where the logical screen sits in the window (letterboxed), output pixels.
   SDL_FRect Letterbox() const {
     int w = kWidth, h = kHeight;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    float s = std::min(float(w) / kWidth, float(h) / kHeight);
-    return {(w - kWidth * s) / 2, (h - kHeight * s) / 2, kWidth * s, kHeight * s};
+    desktop::Box b = desktop::Letterbox(w, h, kWidth, kHeight);
+    return {b.x, b.y, b.w, b.h};
   }
   /// Window point (mouse, window coordinates) to logical pixels, origin top-left.
   SDL_FPoint ToLogical(int x, int y) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    float px = x * float(ow) / ww, py = y * float(oh) / wh;  // high-density displays
-    SDL_FRect box = Letterbox();
-    return {(px - box.x) * kWidth / box.w, (py - box.y) * kHeight / box.h};
+    SDL_FPoint p{};
+    desktop::WindowToLogical(float(x), float(y), ww, wh, ow, oh, kWidth, kHeight, p.x, p.y);
+    return p;
   }
   /// True when the window shows the logical screen 1:1 (drawn straight into it, no scaling).
   bool Unscaled() const {
