@@ -5,6 +5,7 @@
 #include "core/prefs_store.h"
 #include "game_fixture.h"
 #include "restaurant/coins.h"
+#include "restaurant/customers.h"
 #include "restaurant/selection_chef.h"
 #include "restaurant/serving.h"
 #include "restaurant/stars.h"
@@ -36,12 +37,13 @@ const char* kFinish = R"({ "objects": [
       { "name": "Spark3", "active": false } ],
     "controllers": [ { "class": "Star_Controller", "fields": { "Star": ["@Level/Star1", "@Level/Star2", "@Level/Star3"],
       "StarParticle": ["@Level/Spark1", "@Level/Spark2", "@Level/Spark3"] } } ] },
+  { "name": "Happy0", "audio": { "clip": "happy" } }, { "name": "Happy1", "audio": { "clip": "happy_2" } },
   { "name": "Next" }, { "name": "Rate", "active": false }, { "name": "Dress", "active": false }, { "name": "Loading", "active": false },
   { "name": "Finish", "controllers": [ { "class": "Customer_MovementFinish", "fields": {
       "Customer": ["@Customer"], "Bextbtn": "@Next", "Coins": ["@Pile1", "@Pile2"], "LipsClose": ["@Customer/Closed"],
       "LipsOpen": ["@Customer/Open"], "Thinkking_Cloud": "@Cloud", "OrderFinish": ["@Cloud", "@Cloud/Bubble"],
       "LevelComplete": "@Level", "TakeGift": "@Bag_Handler", "DoubleCoinBtn": "@Double", "DressupPanel": "@Dress",
-      "Rateus": "@Rate", "loading": "@Loading", "DoubleReward": "@DoubleReward" } } ] } ] })";
+      "Rateus": "@Rate", "loading": "@Loading", "DoubleReward": "@DoubleReward", "hunry": ["@Happy0", "@Happy1"] } } ] } ] })";
 
 class ServingTest : public testing_support::GameFixture {
  protected:
@@ -101,6 +103,20 @@ TEST_F(ServingTest, TheHandTakesOneBagOnly) {
   Obj("Pile1")->SetActive(false);
   Drag("Spare", "Hand");
   EXPECT_FALSE(Obj("Pile1")->activeSelf()) << "a second Player at the hand is not a second hand-over";
+}
+
+TEST_F(ServingTest, CustomersFourAndFiveHaveTheirOwnHappySound) {
+  for (int customer : {3, 4, 5, 6}) {
+    LoadFinish(true, true);
+    Customer_Movement::CustomerCount = customer;
+    Wait(0.75);
+    Drag("Bag_Handler", "Hand");
+    const bool own = customer == 4 || customer == 5;
+    EXPECT_EQ(rt->IsPlaying(Obj("Happy1")), own) << customer;
+    EXPECT_EQ(rt->IsPlaying(Obj("Happy0")), !own) << customer;
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(ServingTest, ABagReleasedAwayFromTheHandGoesBack) {
