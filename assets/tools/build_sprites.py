@@ -289,7 +289,8 @@ def fries_box(n):
     return {"parts": [
         part("box", [0.14, 0.04, 0.11, 0.6], "#ffd54f", color2="#f2b632", radius=0.3, rotate=-8,
              copies=[[0.12, -0.03], [0.24, 0.01], [0.36, -0.02], [0.48, 0.02], [0.6, 0.0], [0.06, 0.06], [0.3, 0.07], [0.54, 0.05]]),
-        part("polygon", None, "#ef3b36", color2="#c9262a", points=[[0.05, 0.35], [0.95, 0.35], [0.84, 1], [0.16, 1]]),
+        part("polygon", None, colour_word(n, "#ef3b36"), color2=shade(colour_word(n, "#ef3b36"), 0.85),
+             points=[[0.05, 0.35], [0.95, 0.35], [0.84, 1], [0.16, 1]]),
         part("star", [0.38, 0.52, 0.24, 0.24], "#ffe066", tips=5, inner=0.5, outline="none")], "fit": 0.8}
 
 
@@ -905,8 +906,28 @@ def stream(n):
     return {"parts": [part("box", [0.3, 0, 0.4, 1], c, radius=1, outline="none")]}
 
 
+def fries_pile(n):
+    raw = "raw" in words(n)
+    c, c2 = ("#fbe6a2", "#f3cf70") if raw else ("#ffd54f", "#f0ae2a")
+    return {"parts": [part("box", [0.1, 0.45, 0.5, 0.12], c, color2=c2, radius=0.5, rotate=r,
+                           copies=[[0.3, 0.02], [0.12, -0.12], [0.2, 0.14], [0.05, 0.2], [0.32, 0.22]])
+                      for r in (-12, 10)], "fit": 1.5}
+
+
+def bubbles(n):
+    return {"parts": [part("circle", [0.1, 0.5, 0.22, 0.22], "#ffffffaa", outline="#ffffffdd", outlineWidth=0.02,
+                           copies=[[0.3, -0.2], [0.55, 0.05], [0.25, 0.2], [0.6, -0.35]])], "fit": 1.3}
+
+
+def lever(n):
+    return {"parts": [part("line", None, "#78909c", points=[[0.2, 0.9], [0.7, 0.2]], thickness=0.12),
+                      part("circle", [0.55, 0.0, 0.35, 0.35], "#ef5350")], "fit": 1}
+
+
 def pile(n):
     ws = words(n)
+    if any(k in ws for k in ("fries", "fry", "chips")):
+        return fries_pile(n)
     c = "#8fd3f0aa" if ("water" in ws or "pool" in ws) else "#fbf7ef"
     if "pool" in ws:
         return {"parts": [part("ellipse", [0, 0.2, 1, 0.6], c, outline="none")]}
@@ -1012,8 +1033,17 @@ def dashed(n):
 
 
 def badge(n):
-    return {"parts": [part("polygon", None, "#ef5350", points=[[0.3, 0.5], [0.45, 0.5], [0.38, 1], [0.3, 0.9]], copies=[[0.25, 0]]),
-                      part("star", [0.05, 0, 0.9, 0.75], "#ffd23f", color2="#ffaa00", tips=12, inner=0.82, outline="#d08400"),
+    ws = words(n)
+    c, c2 = "#ffd23f", "#ffaa00"
+    if "silver" in ws:
+        c, c2 = "#e3e8ec", "#b0bec5"
+    elif "bronze" in ws:
+        c, c2 = "#e0a060", "#b8743a"
+    ribbon = "#ef5350"
+    if any(k in ws for k in ("grey", "gray", "locked", "off")):
+        c, c2, ribbon = "#c9c9d1", "#a5a5b0", "#9e9ea8"
+    return {"parts": [part("polygon", None, ribbon, points=[[0.3, 0.5], [0.45, 0.5], [0.38, 1], [0.3, 0.9]], copies=[[0.25, 0]]),
+                      part("star", [0.05, 0, 0.9, 0.75], c, color2=c2, tips=12, inner=0.82, outline=shade(c2, 0.75)),
                       part("star", [0.3, 0.18, 0.4, 0.38], "#fff4b0", tips=5, inner=0.5, outline="none")], "fit": 0.8}
 
 
@@ -1034,6 +1064,8 @@ RULES = [
     (("tap_to_eat", "tap_here", "tap_hint", "tap_to"), tap_hint),
     (("eat_area", "drop_area", "target_area", "area_hint"), clear),
     (("bite", "bite_mark"), bite),
+    (("bubbles", "foam", "fizz"), bubbles),
+    (("handle", "lever"), lever),
     (("cut_line", "dash", "dashed"), dashed),
     (("straw",), straw),
     (("badge", "medal"), badge),
@@ -1175,6 +1207,14 @@ def template_for(name):
         return shaped
     if any(w in ("bowl", "bowel") for w in ws) and not any(w in ("btn", "button") for w in ws):
         return bowl_of
+    if any(w in ("pack", "packing", "package") for w in ws) and not any(w in ("btn", "button") for w in ws):
+        return packing_box
+    if "basket" in ws:
+        return basket
+    if "tray" in ws and not any(w in ("btn", "button") for w in ws):
+        return tray
+    if "pile" in ws or "heap" in ws:
+        return pile
     for keys, fn in RULES:
         if not match(ws, name, keys):
             continue
