@@ -20,8 +20,9 @@ inline Json EventAnalyticsRecord(const std::string& name, const Json& parameters
   return {{"sink", "event"}, {"name", name}, {"parameters", parameters}};
 }
 
+/// The standard ad-revenue event is always named "ad_impression".
 inline Json RevenueAnalyticsRecord(const Json& parameters) {
-  return {{"sink", "revenue"}, {"parameters", parameters}};
+  return {{"sink", "revenue"}, {"name", "ad_impression"}, {"parameters", parameters}};
 }
 
 }  // namespace platform

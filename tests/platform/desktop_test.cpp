@@ -109,6 +109,7 @@ TEST_F(DesktopTest, AnalyticsAreOneJsonObjectPerLineAppendedAcrossRuns) {
   EXPECT_TRUE(LocalDateTime::Parse(lines[0]["time"]));
   EXPECT_EQ(lines[1]["parameters"]["Interstitial"]["placement"], "Home\nline");
   EXPECT_EQ(lines[2]["sink"], "revenue");
+  EXPECT_EQ(lines[2]["name"], "ad_impression");
   EXPECT_EQ(lines[2]["parameters"]["value"], 0.001);
   EXPECT_EQ(lines[3]["name"], "bad text");
 }

@@ -68,6 +68,7 @@ TEST_F(HeadlessTest, RecordsRequestsInTheDriversEventKinds) {
        {"parameters", {{"Rewarded", {{"placement", "Unlock"}}}}}},
       {{"kind", "analytics"},
        {"sink", "revenue"},
+       {"name", "ad_impression"},
        {"parameters", {{"ad_platform", "primary"}, {"value", 0.001}}}},
   };
   EXPECT_EQ(services_->TakeEvents(), expected);
