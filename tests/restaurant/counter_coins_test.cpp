@@ -3,6 +3,7 @@
 
 #include "core/prefs_store.h"
 #include "game_fixture.h"
+#include "lines/pizza/shape.h"
 #include "restaurant/coins.h"
 #include "restaurant/coins_collect.h"
 #include "restaurant/serving.h"
@@ -162,6 +163,47 @@ TEST_F(BonusTest, TheNextButtonShowsOnTheTenthTapOfTheRunOnly) {
   Tap("Item");
   EXPECT_EQ(Template_particle::main_value, 11);
   EXPECT_FALSE(Obj("Next")->activeSelf()) << "later taps do not show it again";
+}
+
+TEST_F(BonusTest, MoneyDroppedAtThePizzaCounterStaysAndTheNextArrowSlidesIn) {
+  scenes["Counter"] = R"({ "objects": [
+    { "name": "Till", "position": [2, 0, 0], "collider3d": { "size": [1, 1, 1] },
+      "controllers": [ { "class": "Money_TransferRovanpizza" } ] },
+    { "name": "Money", "tag": "Player", "position": [-2, 0, 0], "sprite": { "order": 6 }, "collider3d": { "size": [1, 1, 1] },
+      "controllers": [ { "class": "DragRovanPizza" } ] },
+    { "name": "indicatior", "sprite": {} }, { "name": "Hit_03", "particles": {} },
+    { "name": "nxt.png2", "position": [-9, -3, 0] } ] })";
+  Boot();
+  Load("Counter");
+  Drag("Money", "Till");
+  engine::GameObject* money = Obj("Money");
+  EXPECT_EQ(money->position(), (engine::Vec3{2, 0, 0}));
+  EXPECT_EQ(money->sprite->order, 3);
+  EXPECT_EQ(money->localScale, (engine::Vec3{0.8f, 0.8f, 0.8f}));
+  EXPECT_FALSE(Obj("indicatior")->sprite->enabled);
+  EXPECT_EQ(Obj("Hit_03")->position(), (engine::Vec3{2, 0, 0}));
+  Drag("Money", "nxt.png2");
+  EXPECT_EQ(money->position(), (engine::Vec3{2, 0, 0})) << "its drag is off";
+  Wait(2.1);
+  EXPECT_NEAR(Obj("nxt.png2")->localPosition.x, -5.584f, 1e-3);
+}
+
+TEST_F(BonusTest, ShapingTapPointsCountAndHandOnToTheNextPoint) {
+  scenes["Shape"] = R"({ "objects": [
+    { "name": "Shape", "controllers": [ { "class": "Shape_itemTriggerRovanPizza" } ] },
+    { "name": "Point1", "collider": { "size": [1, 1, 0] }, "children": [ { "name": "Done1", "sprite": { "enabled": false } } ],
+      "controllers": [ { "class": "points_counterRovanPizza", "fields": { "next_point": "@Point2" } } ] },
+    { "name": "Point2", "active": false, "collider": { "size": [1, 1, 0] }, "children": [ { "name": "Done2", "sprite": { "enabled": false } } ],
+      "controllers": [ { "class": "points_counterRovanPizza" } ] } ] })";
+  Boot();
+  Load("Shape");
+  Obj("Point1")->Get<points_counterRovanPizza>()->Click_fun();
+  EXPECT_FALSE(Obj("Point1")->collider->enabled);
+  EXPECT_TRUE(Obj("Done1")->sprite->enabled);
+  EXPECT_TRUE(Obj("Point2")->activeSelf());
+  Obj("Point2")->Get<points_counterRovanPizza>()->Click_last();
+  EXPECT_TRUE(Obj("Done2")->sprite->enabled);
+  EXPECT_EQ(Shape_itemTriggerRovanPizza::ins->count_click, 2);
 }
 
 }  // namespace
