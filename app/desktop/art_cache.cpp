@@ -120,6 +120,7 @@ void ArtCache::DrawLabel(Pixels& px, const PictureArt& art) {
   SDL_Color c{static_cast<Uint8>(art.labelColor.r * 255), static_cast<Uint8>(art.labelColor.g * 255),
               static_cast<Uint8>(art.labelColor.b * 255), 255};
   int size = std::max(6, static_cast<int>(art.labelSize * box[3]));
+  if (art.labelMax > 0) size = std::min(size, static_cast<int>(art.labelMax));
   bool rim = Luminance(c) > 0.7f;
   SDL_Surface* s = nullptr;
   // Shrink the label until it fits the picture's width.

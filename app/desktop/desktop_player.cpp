@@ -202,13 +202,13 @@ class Player {
         case SDL_QUIT:
           return false;
         case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT) Pointer(e.button.x, e.button.y, 0);
+          if (e.button.button == SDL_BUTTON_LEFT) Pointer(e.button.x, e.button.y, Phase::Down);
           break;
         case SDL_MOUSEMOTION:
-          if (e.motion.state & SDL_BUTTON_LMASK) Pointer(e.motion.x, e.motion.y, 1);
+          if (e.motion.state & SDL_BUTTON_LMASK) Pointer(e.motion.x, e.motion.y, Phase::Move);
           break;
         case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT) Pointer(e.button.x, e.button.y, 2);
+          if (e.button.button == SDL_BUTTON_LEFT) Pointer(e.button.x, e.button.y, Phase::Up);
           break;
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
@@ -242,21 +242,24 @@ class Player {
     return !game_.services->QuitRequested();
   }
 
-  void Pointer(int x, int y, int phase) {
+  enum class Phase { Down, Move, Up };
+
+  // The mouse as the finger: onto the ad screen while one shows, else into the game in world units.
+  void Pointer(int x, int y, Phase phase) {
     engine::Runtime& rt = *game_.runtime;
     SDL_FPoint p = w_.ToLogical(x, y);
     if (ads_.active()) {
-      if (phase == 0) ads_.Tap(p.x, p.y, kWidth, kHeight);
+      if (phase == Phase::Down) ads_.Tap(p.x, p.y, kWidth, kHeight);
       pointerDown_ = false;
       return;
     }
     engine::Vec3 world = rt.ScreenToWorld({p.x, kHeight - p.y});
-    if (phase == 0) {
+    if (phase == Phase::Down) {
       rt.PointerDown(world);
       pointerDown_ = true;
-    } else if (phase == 1 && pointerDown_) {
+    } else if (phase == Phase::Move && pointerDown_) {
       rt.PointerMove(world);
-    } else if (phase == 2 && pointerDown_) {
+    } else if (phase == Phase::Up && pointerDown_) {
       rt.PointerMove(world);
       rt.PointerUp();
       pointerDown_ = false;

@@ -257,6 +257,7 @@ std::optional<PictureArt> ParseArt(const Json& entry, std::string* error) {
   if (auto v = Number(entry, "labelSize")) art.labelSize = *v;
   if (auto v = Number(entry, "labelY")) art.labelY = *v;
   if (auto v = Number(entry, "fit")) art.fit = *v;
+  if (auto v = Number(entry, "labelMax")) art.labelMax = *v;
   if (art.parts.empty() && art.label.empty()) return fail("an entry needs parts, a shape or a label");
   return art;
 }
@@ -299,6 +300,7 @@ PictureArt UnknownArt(const std::string& name) {
   art.label = name;
   std::replace(art.label.begin(), art.label.end(), '_', ' ');
   art.labelSize = 0.3f;
+  art.labelMax = 44;  // a backdrop-sized placeholder keeps a readable, not a giant, name
   return art;
 }
 

@@ -43,6 +43,7 @@ struct PictureArt {
   Rgba labelColor{1, 1, 1, 1};
   float labelSize = 0.42f;  ///< fraction of the picture height
   float labelY = 0.5f;      ///< centre of the label, fraction of the height
+  float labelMax = 0;       ///< > 0: the label's size in texture pixels at most (big placeholder tiles)
   float fit = 0;            ///< > 0: content is laid out in a box of this width/height, centred
 };
 

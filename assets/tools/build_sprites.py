@@ -819,7 +819,7 @@ def restaurant_card(n):
 def tile(n):
     c = hue_of(n, 0.5, 0.97)
     return {"parts": [part("box", [0, 0, 1, 1], c, color2=shade(c, 0.85), radius=0.3), gloss()],
-            "label": nice_label(n), "labelColor": "#ffffff", "labelSize": 0.3, "_generic": True}
+            "label": nice_label(n), "labelColor": "#ffffff", "labelSize": 0.3, "labelMax": 44, "_generic": True}
 
 # ------------------------------------------------------------------ picking a template
 
