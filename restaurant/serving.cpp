@@ -52,7 +52,8 @@ void Bag_HandOver::Waithand() {
 
 void Bag_HandOver::OnContactBegin(engine::GameObject* other) {
   if (taken_ || !other || other->tag != "Player") return;
-  // Only one bag is handed over; a second contact in the same frame must not pay twice.
+  // One hand-over per scene: another Player object at the hand must not run the check and the
+  // pile timer again.
   taken_ = true;
   Customer_MovementFinish* finish = Customer_MovementFinish::instance.get();
   if (finish) {
