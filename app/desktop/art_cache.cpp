@@ -168,6 +168,7 @@ SDL_Texture* ArtCache::Picture(const std::string& name, float width, float heigh
   int w = landscape ? longSide : shortSide, h = landscape ? shortSide : longSide;
   auto entry = table_.find(name);
   PictureArt art = entry != table_.end() ? entry->second : UnknownArt(name);
+  if (!withLabel && art.texted) art = *art.texted;
   Pixels px = Rasterise(art, w, h);
   ++rasterised_;
   if (withLabel) DrawLabel(px, art);

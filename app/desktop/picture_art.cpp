@@ -258,6 +258,12 @@ std::optional<PictureArt> ParseArt(const Json& entry, std::string* error) {
   if (auto v = Number(entry, "labelY")) art.labelY = *v;
   if (auto v = Number(entry, "fit")) art.fit = *v;
   if (auto v = Number(entry, "labelMax")) art.labelMax = *v;
+  if (entry.contains("whenTexted")) {
+    std::string inner;
+    auto alt = ParseArt(entry["whenTexted"], &inner);
+    if (!alt) return fail("whenTexted: " + inner);
+    art.texted = std::make_shared<const PictureArt>(std::move(*alt));
+  }
   if (art.parts.empty() && art.label.empty()) return fail("an entry needs parts, a shape or a label");
   return art;
 }

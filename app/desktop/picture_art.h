@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ struct PictureArt {
   float labelY = 0.5f;      ///< centre of the label, fraction of the height
   float labelMax = 0;       ///< > 0: the label's size in texture pixels at most (big placeholder tiles)
   float fit = 0;            ///< > 0: content is laid out in a box of this width/height, centred
+  /// The look when the scene writes its own text on the picture ("whenTexted"; a round icon
+  /// button becomes a pill that the text fits on). Null: the same shapes without the label.
+  std::shared_ptr<const PictureArt> texted;
 };
 
 /// Parses one sprite-table entry; `error` names what is wrong (the entry then draws as unknown).

@@ -795,6 +795,8 @@ def button(n):
     round_icon = len(label) <= 2 and not label.isalnum()
     entry = {"parts": parts, "label": label, "labelColor": "#ffffff", "labelSize": 0.5 if round_icon else 0.38, "labelY": 0.46}
     if round_icon:
+        entry["whenTexted"] = {"parts": [dict(p_) for p_ in parts]}
+        entry["parts"] = [dict(p_) for p_ in parts]
         entry["parts"][0] = part("circle", [0, 0.05, 1, 0.95], shade(c, 0.7), outline="none")
         entry["parts"][1] = part("circle", [0, 0, 1, 0.92], c, color2=shade(c, 0.85), outline=shade(c, 0.6))
         entry["parts"][2] = part("ellipse", [0.22, 0.08, 0.56, 0.25], "#ffffff55", outline="none")

@@ -96,12 +96,21 @@ TEST(PictureArt, BrokenEntriesSayWhatIsWrong) {
       {R"({"parts":{}})", "parts must be a list"},
       {R"({})", "needs parts"},
       {R"([1,2])", "must be an object"},
+      {R"({"shape":"circle","whenTexted":{"shape":"blob"}})", "whenTexted: unknown shape"},
   };
   for (auto [text, why] : cases) {
     std::string err;
     EXPECT_FALSE(desktop::ParseArt(json::parse(text), &err)) << text;
     EXPECT_NE(err.find(why), std::string::npos) << text << " -> " << err;
   }
+}
+
+TEST(PictureArt, AnAlternativeLookForPicturesTheSceneWritesOn) {
+  desktop::PictureArt art =
+      Parse(R"({"shape":"circle","label":"X","whenTexted":{"shape":"box","radius":0.5}})");
+  ASSERT_TRUE(art.texted);
+  EXPECT_EQ(art.texted->parts.at(0).kind, desktop::ShapePart::Kind::Box);
+  EXPECT_TRUE(art.texted->label.empty());
 }
 
 TEST(PictureArt, ColoursParse) {
