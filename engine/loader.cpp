@@ -344,7 +344,7 @@ class SceneBuilder {
               Read(path, "animation event", e, "method", ev.method);
               if (e.contains("arg")) ev.arg = e["arg"];
               std::string m = ev.method;
-              checks_.push_back({o, path, [this, o, m]() -> std::string {
+              checks_.push_back({o, path, [o, m]() -> std::string {
                                    return MethodOnObject(o, m) ? "" : "animation event: no controller has method \"" + m + "\"";
                                  }});
               clip.events.push_back(ev);
