@@ -38,6 +38,30 @@ bool CarriesText(const GameObject* o) {
   return false;
 }
 
+// The screen minus every mask rectangle, as a few rectangles (each mask cuts the pieces it
+// overlaps into at most four bands around it).
+std::vector<SDL_Rect> OutsideOf(const std::vector<SDL_Rect>& masks, int width, int height) {
+  std::vector<SDL_Rect> pieces{{0, 0, width, height}};
+  for (const SDL_Rect& m : masks) {
+    std::vector<SDL_Rect> next;
+    for (const SDL_Rect& p : pieces) {
+      SDL_Rect cut;
+      if (!SDL_IntersectRect(&p, &m, &cut)) {
+        next.push_back(p);
+        continue;
+      }
+      SDL_Rect bands[4] = {{p.x, p.y, p.w, cut.y - p.y},
+                           {p.x, cut.y + cut.h, p.w, p.y + p.h - cut.y - cut.h},
+                           {p.x, cut.y, cut.x - p.x, cut.h},
+                           {cut.x + cut.w, cut.y, p.x + p.w - cut.x - cut.w, cut.h}};
+      for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) next.push_back(band);
+    }
+    pieces = std::move(next);
+  }
+  return pieces;
+}
+
 // Axis-aligned screen box of a rotated rectangle.
 SDL_Rect BoundsOf(SDL_FPoint c, float w, float h, float degrees) {
   float r = degrees * engine::kDegToRad, cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
@@ -146,15 +170,7 @@ void SceneDrawer::DrawSprite(const engine::Runtime& rt, const GameObject* o,
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
   } else if (sp.mask == engine::MaskInteraction::VisibleOutsideMask && !masks.empty()) {
-    // Outside the (first) mask: the four bands around its rectangle.
-    const SDL_Rect& m = masks.front();
-    int W = rt.screenWidth, H = rt.screenHeight;
-    SDL_Rect bands[4] = {{0, 0, W, std::max(0, m.y)},
-                         {0, m.y + m.h, W, std::max(0, H - m.y - m.h)},
-                         {0, m.y, std::max(0, m.x), m.h},
-                         {m.x + m.w, m.y, std::max(0, W - m.x - m.w), m.h}};
-    for (const SDL_Rect& b : bands) {
-      if (b.w <= 0 || b.h <= 0) continue;
+    for (const SDL_Rect& b : OutsideOf(masks, rt.screenWidth, rt.screenHeight)) {
       SDL_RenderSetClipRect(renderer_, &b);
       draw();
     }
