@@ -1,8 +1,11 @@
 // Eating the meal.
 #include "lines/burger/eating.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "lines/burger/meal_feedback.h"
+#include "lines/fries/fries_deco.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -99,6 +102,19 @@ void ShowChosen(engine::GameObject* root) {
   chosen->localPosition = {0, 0, 0};
   chosen->localScale = {1, 1, 1};
 }
+/// The placed sticks keep the decoration's flat contact box (no height), which catches no touch.
+/// At the table each stick is eaten by a tap, so it gets a box as tall as the stick and at least
+/// a finger wide; its placing contact has done its job.
+void MakeSticksEatable(engine::GameObject* o) {
+  if (o->tag == "Fries" && o->collider && o->sprite) {
+    constexpr float kFingerWidth = 0.7f;  // world units, about one child's fingertip
+    o->collider->size.x = std::max(o->sprite->size.x, kFingerWidth);
+    o->collider->size.y = o->sprite->size.y;
+    o->collider->enabled = true;
+    if (auto* placing = o->Get<Topping_Collider_FriesFriesMakeTamsor>()) placing->SetEnabled(false);
+  }
+  for (int i = 0; i < o->childCount(); ++i) MakeSticksEatable(o->GetChild(i));
+}
 }  // namespace
 
 void Final_Scene_MainFriedTamsor::Start() {
@@ -106,7 +122,10 @@ void Final_Scene_MainFriedTamsor::Start() {
     ShowChosen(b);
     if (auto* eater = Eater ? Eater->Get<BiteEater>() : nullptr) eater->TempParent = b;
   }
-  if (engine::GameObject* f = Present("Boxes_Active", Fries_Pos, Fries_Scale)) ShowChosen(f);
+  if (engine::GameObject* f = Present("Boxes_Active", Fries_Pos, Fries_Scale)) {
+    ShowChosen(f);
+    MakeSticksEatable(f);
+  }
   Present("Glass_Active", Glass_Pos, Glass_Scale);
 }
 
