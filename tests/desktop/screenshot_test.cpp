@@ -170,11 +170,13 @@ TEST(Player, WithoutADisplayItSaysWhereToGo) {
 
 TEST(Player, AnUnknownSceneIsAnErrorNotACrash) {
   if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  std::string cmd = std::string("SDL_AUDIODRIVER=dummy xvfb-run -a '") + DINER_BINARY +
-                    "' --data /tmp/diner-none-" + std::to_string(::getpid()) + " --scenes '" +
-                    DESKTOP_TEST_DATA + "' --scene 'No Such Scene' >/dev/null 2>&1";
+  fs::path data = fs::temp_directory_path() / ("diner-none-" + std::to_string(::getpid()));
+  std::string cmd = std::string("SDL_AUDIODRIVER=dummy xvfb-run -a '") + DINER_BINARY + "' --data '" +
+                    data.string() + "' --scenes '" + DESKTOP_TEST_DATA +
+                    "' --scene 'No Such Scene' >/dev/null 2>&1";
   int rc = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1);
+  fs::remove_all(data);
 }
 
 }  // namespace
