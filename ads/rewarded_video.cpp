@@ -33,6 +33,19 @@ void Notify(const std::vector<engine::ObjRef>& targets, const std::vector<std::s
     for (const auto& m : methods)
       if (GameObject* o = t.get()) engine::SendMessage(o, m);
 }
+// The requester lives for the whole run once the first scene has made it, but a scene opened
+// straight away (a test, a tool) has none: any requester in the scene will do, and without one the
+// video simply fails towards whoever asked, as a network without a video would.
+void RequestRewarded() {
+  WatchRewardedVideoAd_VK* w = WatchRewardedVideoAd_VK::instance.get();
+  if (!w) w = engine::RT().FindObjectOfType<WatchRewardedVideoAd_VK>(true);
+  if (w) {
+    w->CallRewardedAd();
+    return;
+  }
+  if (GameObject* o = WatchRewardedVideoAd_VK::callBackObject.get())
+    engine::SendMessage(o, "RewardedVideoFailed");
+}
 }  // namespace
 
 void WatchRewardedVideoAd_VK::Start() {
@@ -65,7 +78,7 @@ void RewardVideoAdCaller_VK::CallRewardedVideo() {
   if (showPopup) {
     confirmationPopup->SetActive(true);
   } else {
-    WatchRewardedVideoAd_VK::instance->CallRewardedAd();
+    RequestRewarded();
   }
 }
 
@@ -84,7 +97,7 @@ void RewardedVideoConfirmationPopup_VK::ShowRewardedAd() {
     watchVideoScript->CallRewardedAd();
     return;
   }
-  if (auto* any = engine::RT().FindObjectOfType<WatchRewardedVideoAd_VK>(true)) any->CallRewardedAd();
+  RequestRewarded();
 }
 
 void DestroyableRewardedAdCaller_VK::OnEnable() {
@@ -115,7 +128,7 @@ void DestroyableRewardedAdCaller_VK::CallRewardedVideo() {
   if (showPopup)
     confirmationPopup->SetActive(true);
   else
-    WatchRewardedVideoAd_VK::instance->CallRewardedAd();
+    RequestRewarded();
 }
 
 void DestroyableRewardedAdCaller_VK::VideoWatches() {

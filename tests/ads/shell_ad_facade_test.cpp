@@ -131,6 +131,25 @@ TEST_F(AdFacade, RewardedButtonOutcomes) {
   EXPECT_TRUE(Obj("LostFlag")->activeSelf()) << "the failure notifications ran";
 }
 
+TEST_F(AdFacade, RewardedButtonInASceneWithoutRequesterFailsQuietly) {
+  // A scene opened straight away has no run-wide requester: the video fails towards the button
+  // (its failure notifications run) and no missing-reference error is logged.
+  scenes["S"] = R"({"objects":[
+    {"name":"Btn","controllers":[{"class":"RewardVideoAdCaller_VK","fields":{"RewardInteger":1,
+      "OnWatchVideoFailedTargets":["@Lost"],"OnWatchVideoFailed":["OnClickOpen"]}}]},
+    {"name":"LostFlag","active":false},
+    {"name":"Lost","controllers":[{"class":"PanelSwitch","fields":{"Panel":"@LostFlag"}}]}]})";
+  Boot();
+  Load("S");
+  headless->TakeEvents();
+  Obj("Btn")->Get<RewardVideoAdCaller_VK>()->CallRewardedVideo();
+  Frames(1);
+  EXPECT_EQ(fake.rewarded, 0);
+  EXPECT_TRUE(Obj("LostFlag")->activeSelf()) << "the failure notifications ran";
+  for (const auto& e : headless->TakeEvents())
+    if (e["kind"] == "log") ADD_FAILURE() << e["text"];
+}
+
 class VideoLock : public AdFacade {
  protected:
   void Scene(int type, int count) {
