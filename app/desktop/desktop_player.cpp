@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL.h>
@@ -230,6 +231,7 @@ class Player {
       ads_.Update(dt);
     else
       rt.Step(dt, dt);
+    FollowSources();
     Uint64 t1 = SDL_GetPerformanceCounter();
     Draw();
     Uint64 t2 = SDL_GetPerformanceCounter();
@@ -240,6 +242,15 @@ class Player {
       SaveF12();
     }
     return !game_.services->QuitRequested();
+  }
+
+  // Playing voices take up volume and mute changes the game made this frame.
+  void FollowSources() {
+    live_.clear();
+    game_.runtime->ForEach([this](engine::GameObject* o) {
+      if (o->audio) live_.insert(o->audio.get());
+    });
+    audio_->FollowSources(live_);
   }
 
   enum class Phase { Down, Move, Up };
@@ -385,6 +396,7 @@ class Player {
   desktop::AdScreen ads_;
   app::Game game_;
   bool pointerDown_ = false, pendingF12_ = false;
+  std::unordered_set<const engine::AudioSource*> live_;
   double stepSeconds_ = 0, drawSeconds_ = 0;  // summed over the frames (the bench splits its time)
 };
 

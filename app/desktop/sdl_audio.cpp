@@ -38,9 +38,10 @@ float SdlAudio::ClipLength(const std::string& clip) const {
   return t != table_.end() ? t->second.Length() : UnknownClip().Length();
 }
 
-void SdlAudio::Play(const engine::AudioSource&, const std::string& clip, float volume, bool loop,
+void SdlAudio::Play(const engine::AudioSource& src, const std::string& clip, float volume, bool loop,
                     uint64_t voice) {
   if (device_ == 0) return;
+  followed_[voice] = {&src, src.volume > 0 && volume != src.volume ? volume / src.volume : 1.0f};
   Voice v{Samples(clip), 0, volume, loop};  // synthesised outside the lock
   SDL_LockAudioDevice(device_);
   voices_[voice] = std::move(v);
@@ -49,11 +50,28 @@ void SdlAudio::Play(const engine::AudioSource&, const std::string& clip, float v
 
 void SdlAudio::Stop(uint64_t voice) {
   if (device_ == 0) return;
+  followed_.erase(voice);
   std::shared_ptr<const std::vector<float>> keep;  // freed outside the lock
   SDL_LockAudioDevice(device_);
   if (auto it = voices_.find(voice); it != voices_.end()) {
     keep = it->second.samples;
     voices_.erase(it);
+  }
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::FollowSources(const std::unordered_set<const engine::AudioSource*>& live) {
+  if (device_ == 0 || followed_.empty()) return;
+  SDL_LockAudioDevice(device_);
+  for (auto it = followed_.begin(); it != followed_.end();) {
+    auto v = voices_.find(it->first);
+    if (v == voices_.end()) {  // finished: nothing more to follow
+      it = followed_.erase(it);
+      continue;
+    }
+    if (live.count(it->second.source))
+      v->second.volume = it->second.source->mute ? 0.0f : it->second.source->volume * it->second.scale;
+    ++it;
   }
   SDL_UnlockAudioDevice(device_);
 }

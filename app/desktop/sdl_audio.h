@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL.h>
@@ -27,6 +28,9 @@ class SdlAudio : public engine::AudioOut {
   void Stop(uint64_t voice) override;
   void SetMasterVolume(float volume) override;
 
+  /// Voices follow their source's volume and mute as the game changes them (fades, the oven's
+  /// fire). `live` holds the sources that still exist; voices of other sources keep their volume.
+  void FollowSources(const std::unordered_set<const engine::AudioSource*>& live);
   /// Seconds a clip lasts (unknown clips: the blip's length).
   float ClipLength(const std::string& clip) const;
   bool deviceOpen() const { return device_ != 0; }
@@ -48,6 +52,11 @@ class SdlAudio : public engine::AudioOut {
   std::map<std::string, ClipSound> table_;
   std::map<std::string, std::shared_ptr<const std::vector<float>>> cache_;
   std::map<uint64_t, Voice> voices_;  // guarded by the audio device lock
+  struct Followed {
+    const engine::AudioSource* source;  // compared with the live sources only, never read unchecked
+    float scale;                        // the voice's volume over the source's (one-shots are scaled)
+  };
+  std::map<uint64_t, Followed> followed_;  // main thread only
   float master_ = 1;
   SDL_AudioDeviceID device_ = 0;
 };
