@@ -2,6 +2,7 @@
 #include "audio/sound_effect.h"
 
 #include "audio/sound_hub.h"
+#include "core/prefs_store.h"
 
 engine::CRef<Sound_Effect> Sound_Effect::instance;
 
@@ -14,6 +15,9 @@ void Sound_Effect::Start() {
   }
   instance = this;
   engine::RT().DontDestroyOnLoad(gameObject());
+  // The player is made once per launch: a child who switched the sound off finds it off the
+  // next time the game starts too.
+  if (PrefsStore::GetInt("Sound") == 1) engine::RT().SetMasterVolume(0);
 }
 
 void Sound_Effect::OnDestroy() {

@@ -7,6 +7,7 @@
 
 #include "audio/sound_effect.h"
 #include "audio/sound_hub.h"
+#include "core/prefs_store.h"
 #include "game_fixture.h"
 
 namespace {
@@ -125,6 +126,30 @@ TEST_F(Sounds, MuteHoldsAcrossScenes) {
   EXPECT_TRUE(Obj("Off")->activeSelf()) << "the menu offers sound on while muted";
   engine::CallMethod(*Obj("Toggle")->GetByClass("Sound_Script"), "OnclickSoundOff");
   EXPECT_EQ(speakers.master, 1);
+}
+
+TEST_F(Sounds, SoundChoiceComesBackAtTheNextLaunch) {
+  // The same data folder over three launches: off in the first, still off in the second, where
+  // it is switched on again, and on in the third.
+  scenes["Menu"] = R"({"objects":[{"name":"On"},{"name":"Off","active":false},{"name":"Gif","active":false},
+    {"name":"Manager","controllers":[{"class":"Sound_Effect"}]},
+    {"name":"Toggle","controllers":[{"class":"Sound_Script","fields":{"soundonbtn":"@On","soundoffbtn":"@Off","gif2":"@Gif"}}]}]})";
+  const auto launch = [&] {
+    rt.reset();
+    Boot();
+    rt->SetAudioOut(&speakers);
+    Load("Menu");
+  };
+  launch();
+  EXPECT_EQ(rt->masterVolume(), 1) << "a first launch has sound";
+  engine::CallMethod(*Obj("Toggle")->GetByClass("Sound_Script"), "OnclickSoundOn");
+  launch();
+  EXPECT_EQ(rt->masterVolume(), 0);
+  EXPECT_TRUE(Obj("Off")->activeSelf()) << "the menu offers sound on";
+  engine::CallMethod(*Obj("Toggle")->GetByClass("Sound_Script"), "OnclickSoundOff");
+  launch();
+  EXPECT_EQ(rt->masterVolume(), 1);
+  EXPECT_TRUE(Obj("On")->activeSelf());
 }
 
 }  // namespace
