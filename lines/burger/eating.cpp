@@ -131,7 +131,8 @@ void Final_Scene_MainFriedTamsor::Start() {
 
 void Final_Scene_MainFriedTamsor::OnClickEat() {
   GameManager::Instance()->_G_Eat = 1;  // the meal is in front of the player now
-  if (Eat_Btn) engine::tween::LocalJump(Eat_Btn.get(), {-10, 4, 0}, 1, 1, 1);
+  // Off the left edge even on the widest screens (about 8.5 world units from the middle).
+  if (Eat_Btn) engine::tween::LocalJump(Eat_Btn.get(), {-16, 4, 0}, 1, 1, 1);
   if (Eat_Again) engine::tween::LocalJump(Eat_Again.get(), {0, 4, 0}, 1, 1, 1);
 }
 
