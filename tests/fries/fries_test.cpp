@@ -22,7 +22,9 @@ class Fries : public testing_support::GameFixture {
   bool ColliderOn(const std::string& name) { return Obj(name)->collider && Obj(name)->collider->enabled; }
   /// Presses on an object and moves the finger by `d` over `frames` frames, then lets go.
   void Swipe(const std::string& name, engine::Vec3 d, int frames = 10) {
-    engine::Vec3 p = rt->WorldPointOf(Obj(name));
+    SwipeFrom(rt->WorldPointOf(Obj(name)), d, frames);
+  }
+  void SwipeFrom(engine::Vec3 p, engine::Vec3 d, int frames = 10) {
     rt->PointerDown(p);
     Frames(1);
     for (int i = 1; i <= frames; ++i) {
@@ -69,15 +71,19 @@ TEST_F(Fries, EachCutShowsTheNextShapeAtOnceAndTheThirdReleasesTheFries) {
   Load("1_Fries_Making");
   for (int i = 1; i <= 7; ++i) Swipe("Potato_Skin_" + std::to_string(i), {0, -1, 0}, 3);
   Wait(1.6);
-  Swipe("Full_Shape_Potato", {1, 0, 0}, 3);
+  // A cut is a swipe down its guide line; a swipe beside the line cuts nothing.
+  const engine::Vec3 down{0, -1, 0};
+  SwipeFrom(Obj("Line_3")->position(), down, 3);
+  EXPECT_FALSE(Visible("Potato_Cut_1"));
+  SwipeFrom(Obj("Line")->position(), down, 3);
   EXPECT_TRUE(Visible("Potato_Cut_1")) << "the next shape at once";
   EXPECT_FALSE(Visible("Line_2"));
   Wait(0.5);
   EXPECT_TRUE(Visible("Line_2")) << "the next guide line 0.5 s later";
   EXPECT_TRUE(ColliderOn("Potato_Cut_1"));
-  Swipe("Potato_Cut_1", {1, 0, 0}, 3);
+  SwipeFrom(Obj("Line_2")->position(), down, 3);
   Wait(0.6);
-  Swipe("Potato_Cut_2", {1, 0, 0}, 3);
+  SwipeFrom(Obj("Line_3")->position(), down, 3);
   EXPECT_TRUE(Visible("Simple_Fry"));
   Wait(0.7);
   EXPECT_FALSE(Visible("Simple_Fry"));
