@@ -174,7 +174,9 @@ def cheese(n):
 
 
 def cheese_grated(n):
-    return {"parts": [part("line", None, "#ffd23f", points=[[0.2, 0.3], [0.4, 0.45]], thickness=0.09,
+    ws = words(n)
+    c = "#fff6dc" if any(k in ws for k in ("white", "mozzarella", "feta", "parmesan")) else "#ffd23f"
+    return {"parts": [part("line", None, c, points=[[0.2, 0.3], [0.4, 0.45]], thickness=0.09,
                            copies=[[0.3, -0.05], [0.1, 0.25], [0.4, 0.3], [-0.05, 0.4], [0.25, 0.15]])], "fit": 1}
 
 
