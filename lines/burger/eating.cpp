@@ -118,6 +118,8 @@ void MakeSticksEatable(engine::GameObject* o) {
 }  // namespace
 
 void Final_Scene_MainFriedTamsor::Start() {
+  // A meal is eaten only once it is put in front of the player, also after an earlier meal.
+  GameManager::Instance()->_G_Eat = 0;
   if (engine::GameObject* b = Present("All_Burger", Burger_Pos, Burger_Scale)) {
     ShowChosen(b);
     if (auto* eater = Eater ? Eater->Get<BiteEater>() : nullptr) eater->TempParent = b;

@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "game_fixture.h"
+#include "lines/burger/eating.h"
 #include "lines/burger/meat_mixing.h"
 
 namespace {
@@ -148,6 +149,18 @@ TEST_F(BurgerScenes, TheOilStepUnlocksTheRawPattiesInTurnAndNextComesWithTheFirs
     Wait(2.5);
   }
   EXPECT_TRUE(Visible("Plate_Petty_3"));
+}
+
+TEST_F(BurgerScenes, TheFinalSceneEatsOnlyAfterTheEatButtonEvenAfterAnEarlierMeal) {
+  GameManager::Instance()->_G_Eat = 1;  // left from the meal before
+  Load("Final_Scene");
+  auto* eater = Obj("Eater")->Get<Eating_Scripts_BurgerFriedTamsor>();
+  Tap("Eater");
+  EXPECT_EQ(eater->bites(), 0);
+  Tap("Eat_Controls/Eat_Btn");
+  Wait(1.1);
+  Tap("Eater");
+  EXPECT_EQ(eater->bites(), 1);
 }
 
 }  // namespace
