@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/boot.h"
+#include "app/sprite_table.h"
 #include "app/commands.h"
 #include "app/driver/options.h"
 #include "app/driver/scene_check.h"
@@ -19,13 +20,6 @@ std::string ReadAll(const std::filesystem::path& p) {
 }
 
 /// The sprite table's entry names (a JSON object; keys starting with '_' are comments).
-std::set<std::string> SpriteEntries(const engine::Value& table) {
-  std::set<std::string> names;
-  if (!table.is_object()) return names;
-  for (auto it = table.begin(); it != table.end(); ++it)
-    if (!it.key().empty() && it.key()[0] != '_') names.insert(it.key());
-  return names;
-}
 
 }  // namespace
 
@@ -83,7 +77,9 @@ int RunCheck(int argc, char** argv) {
       std::cout << "warning: " << table.string() << " is not a JSON object; pictures not checked\n";
       ++warnings;
     } else {
-      std::set<std::string> known = SpriteEntries(t);
+      // Picture names held in controller fields (lists of sprites) count too.
+      for (const auto& p : app::ScenePictureNames(scenes.string())) pictures.insert(p);
+      std::set<std::string> known = app::TableEntries(table.string());
       for (const auto& p : pictures)
         if (!known.count(p)) {
           std::cout << "warning: picture \"" << p << "\" has no entry in " << table.string() << "\n";
