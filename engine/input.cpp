@@ -15,6 +15,10 @@ void Runtime::BackKey() { inputQueue_.push_back({InputEvent::Back, {}}); }
 // ---------------------------------------------------------------- camera
 
 GameObject* Runtime::mainCamera() const {
+  if (cameraFrame_ == frame_) {
+    GameObject* cached = Get(cameraCache_);
+    if (cached && cached->camera && cached->activeInHierarchy()) return cached;
+  }
   GameObject* named = nullptr;
   GameObject* any = nullptr;
   ForEach([&](GameObject* o) {
@@ -22,7 +26,10 @@ GameObject* Runtime::mainCamera() const {
     if (!named && (o->name == "Main Camera" || o->tag == "MainCamera")) named = o;
     if (!any) any = o;
   });
-  return named ? named : any;
+  GameObject* found = named ? named : any;
+  cameraCache_ = found ? found->id() : ObjectId{};
+  cameraFrame_ = found ? frame_ : -1;
+  return found;
 }
 
 float Runtime::orthographicSize() const {

@@ -407,6 +407,7 @@ bool Runtime::LoadSceneNow(const std::string& name, std::string* error) {
   touchTarget_ = uiPress_ = dragScroll_ = {};
   uiDragging_ = false;
   contacts_.clear();
+  cameraFrame_ = -1;
   scene_ = name;
   for (GameObject* r : roots)
     if (r->alive() && r->activeInHierarchy()) ActivateTree(r);

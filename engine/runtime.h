@@ -312,6 +312,9 @@ class Runtime {
   bool destroyingAll_ = false;
   bool inEndOfFrame_ = false;
   Controller* running_ = nullptr;
+  // The main camera found this frame (the drawer asks for it once per sprite).
+  mutable ObjectId cameraCache_;
+  mutable int64_t cameraFrame_ = -1;
   uint64_t runningSequence_ = 0;
 };
 
