@@ -182,11 +182,13 @@ TEST_F(FriesDeco, SticksStayOnlyInTheBoxAndDeleteTakesTheNewestFirst) {
   Stick("Fries_Ind");  // let go beside the fries source, away from the box
   EXPECT_EQ(gen->templates_List.size(), 1u) << "a stick released outside the box disappears";
   Stick("Boxes_Active/Box_2/Fries_Box_Coll");
-  engine::GameObject* newest = gen->templates_List.back().get();
+  // A handle, not a raw pointer: the stick's memory goes at the end of the frame.
+  engine::ObjRef newest(gen->templates_List.back().get());
+  ASSERT_TRUE(newest);
   gen->RemoveLastItem();
   Frames(1);
   EXPECT_EQ(gen->templates_List.size(), 1u);
-  EXPECT_FALSE(newest && newest->alive());
+  EXPECT_FALSE(newest) << "the newest stick is destroyed";
 }
 
 TEST_F(FriesDeco, SticksTakeTheStylesSlantOrTheTemplatesWithoutOne) {
