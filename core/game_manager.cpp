@@ -8,7 +8,9 @@ GameManager* GameManager::Instance() {
   return instance;
 }
 
-void GameManager::ResetForTests() { *this = GameManager(); }
+void GameManager::ResetForTests() {
+  *this = GameManager();
+}
 
 DINER_REGISTER_STATICS("GameManager") {
   GameManager* g = GameManager::Instance();

@@ -78,7 +78,8 @@ struct Codec<SceneName> {
   static bool Decode(const Value& j, SceneName& out, DecodeContext& ctx, std::string& err) {
     if (!j.is_string()) return err = "expected a scene name, got " + j.dump(), false;
     std::string n = j.get<std::string>();
-    if (!n.empty() && ctx.sceneExists && !ctx.sceneExists(n)) return err = "unknown scene \"" + n + "\"", false;
+    if (!n.empty() && ctx.sceneExists && !ctx.sceneExists(n))
+      return err = "unknown scene \"" + n + "\"", false;
     out.name = n;
     return true;
   }
@@ -142,8 +143,8 @@ struct Codec<CRef<T>> {
     ObjectId id;
     if (!DecodeRef(j, id, ctx, err)) return false;
     if (id && !ObjectHasClass(id, ClassOf<T>::info)) {
-      err = "the referenced object has no " + (ClassOf<T>::info ? ClassOf<T>::info->name : std::string("such")) +
-            " controller";
+      err = "the referenced object has no " +
+            (ClassOf<T>::info ? ClassOf<T>::info->name : std::string("such")) + " controller";
       return false;
     }
     out.object() = ObjRef(id);
@@ -198,10 +199,12 @@ struct Codec<std::vector<T>> {
     for (size_t i = 0; i < j.size(); ++i) {
       if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
-        if (!Codec<bool>::Decode(j[i], b, ctx, err)) return err = "[" + std::to_string(i) + "]: " + err, false;
+        if (!Codec<bool>::Decode(j[i], b, ctx, err))
+          return err = "[" + std::to_string(i) + "]: " + err, false;
         tmp[i] = b;
       } else {
-        if (!Codec<T>::Decode(j[i], tmp[i], ctx, err)) return err = "[" + std::to_string(i) + "]: " + err, false;
+        if (!Codec<T>::Decode(j[i], tmp[i], ctx, err))
+          return err = "[" + std::to_string(i) + "]: " + err, false;
       }
     }
     out = std::move(tmp);

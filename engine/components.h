@@ -22,8 +22,8 @@ struct Sprite {
   std::string picture;  ///< name in the sprite table
   Color color;
   bool flipX = false, flipY = false;
-  int order = 0;             ///< drawing order; higher draws on top
-  Vec2 size{1, 1};           ///< world units at scale 1
+  int order = 0;    ///< drawing order; higher draws on top
+  Vec2 size{1, 1};  ///< world units at scale 1
   MaskInteraction mask = MaskInteraction::None;
   bool enabled = true;
   bool wobble = false;  ///< the jelly shader effect
@@ -94,7 +94,7 @@ struct ClickBinding {
   ObjectId target;
   std::string className;
   std::string method;
-  Value arg;  ///< null: no argument
+  Value arg;               ///< null: no argument
   std::string targetPath;  ///< as written in the scene (for messages)
 };
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-GameObject* Controller::gameObject() const { return object_ ? object_ : RefLog::StandIn(); }
+GameObject* Controller::gameObject() const {
+  return object_ ? object_ : RefLog::StandIn();
+}
 
 bool Controller::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();

@@ -7,10 +7,18 @@
 
 namespace engine {
 
-void Runtime::PointerDown(Vec3 world) { inputQueue_.push_back({InputEvent::Down, world}); }
-void Runtime::PointerMove(Vec3 world) { inputQueue_.push_back({InputEvent::Move, world}); }
-void Runtime::PointerUp() { inputQueue_.push_back({InputEvent::Up, pointer_.world}); }
-void Runtime::BackKey() { inputQueue_.push_back({InputEvent::Back, {}}); }
+void Runtime::PointerDown(Vec3 world) {
+  inputQueue_.push_back({InputEvent::Down, world});
+}
+void Runtime::PointerMove(Vec3 world) {
+  inputQueue_.push_back({InputEvent::Move, world});
+}
+void Runtime::PointerUp() {
+  inputQueue_.push_back({InputEvent::Up, pointer_.world});
+}
+void Runtime::BackKey() {
+  inputQueue_.push_back({InputEvent::Back, {}});
+}
 
 // ---------------------------------------------------------------- camera
 
@@ -197,7 +205,9 @@ void Runtime::HandleInput() {
     inputQueue_.pop_front();
     Vec2 cp = ScreenToCanvas(WorldToScreen(ev.world));
     switch (ev.kind) {
-      case InputEvent::Back: backPressed_ = true; break;
+      case InputEvent::Back:
+        backPressed_ = true;
+        break;
       case InputEvent::Down: {
         if (pointer_.held) break;  // one pointer only
         pointer_.down = pointer_.held = true;

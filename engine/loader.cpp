@@ -45,7 +45,9 @@ class SceneBuilder {
   SceneBuilder(Runtime& rt, std::string file, std::vector<std::string>& errors)
       : rt_(rt), file_(std::move(file)), errors_(errors) {}
 
-  void Fail(const std::string& path, const std::string& what) { errors_.push_back(file_ + ": " + path + ": " + what); }
+  void Fail(const std::string& path, const std::string& what) {
+    errors_.push_back(file_ + ": " + path + ": " + what);
+  }
 
   GameObject* Build(Value spec, GameObject* parent, const std::string& parentPath, int depth) {
     if (!spec.is_object()) {
@@ -100,19 +102,27 @@ class SceneBuilder {
       DecodeContext none;
       if (k == "name" || k == "children" || k == "controllers") continue;
       if (k == "tag") {
-        if (!v.is_string()) Fail(path, "\"tag\" must be a text");
-        else o->tag = v.get<std::string>();
+        if (!v.is_string())
+          Fail(path, "\"tag\" must be a text");
+        else
+          o->tag = v.get<std::string>();
       } else if (k == "active") {
-        if (!v.is_boolean()) Fail(path, "\"active\" must be true or false");
-        else active = v.get<bool>();
+        if (!v.is_boolean())
+          Fail(path, "\"active\" must be true or false");
+        else
+          active = v.get<bool>();
       } else if (k == "position") {
         if (!Codec<Vec3>::Decode(v, o->localPosition, none, err)) Fail(path, "position: " + err);
       } else if (k == "rotation") {
-        if (v.is_number()) o->localRotation = {0, 0, v.get<float>()};
-        else if (!Codec<Vec3>::Decode(v, o->localRotation, none, err)) Fail(path, "rotation: " + err);
+        if (v.is_number())
+          o->localRotation = {0, 0, v.get<float>()};
+        else if (!Codec<Vec3>::Decode(v, o->localRotation, none, err))
+          Fail(path, "rotation: " + err);
       } else if (k == "scale") {
-        if (v.is_number()) o->localScale = {v.get<float>(), v.get<float>(), v.get<float>()};
-        else if (!Codec<Vec3>::Decode(v, o->localScale, none, err)) Fail(path, "scale: " + err);
+        if (v.is_number())
+          o->localScale = {v.get<float>(), v.get<float>(), v.get<float>()};
+        else if (!Codec<Vec3>::Decode(v, o->localScale, none, err))
+          Fail(path, "scale: " + err);
       } else {
         Component(o, path, k, v);
       }
@@ -120,13 +130,15 @@ class SceneBuilder {
     if (parent && (parent->rect || parent->canvas) && !o->rect) o->rect = std::make_unique<UIRect>();
     if (spec.contains("controllers")) {
       const Value& list = spec["controllers"];
-      if (!list.is_array()) Fail(path, "\"controllers\" must be a list");
+      if (!list.is_array())
+        Fail(path, "\"controllers\" must be a list");
       else
         for (const auto& c : list) Controller(o, path, c);
     }
     if (spec.contains("children")) {
       const Value& list = spec["children"];
-      if (!list.is_array()) Fail(path, "\"children\" must be a list");
+      if (!list.is_array())
+        Fail(path, "\"children\" must be a list");
       else
         for (const auto& c : list) Build(c, o, path, depth);
     }
@@ -155,21 +167,26 @@ class SceneBuilder {
     auto c = info->create();
     c->class_ = info;
     if (spec.contains("enabled")) {
-      if (!spec["enabled"].is_boolean()) Fail(path, cls + ": \"enabled\" must be true or false");
-      else c->enabled_ = spec["enabled"].get<bool>();
+      if (!spec["enabled"].is_boolean())
+        Fail(path, cls + ": \"enabled\" must be true or false");
+      else
+        c->enabled_ = spec["enabled"].get<bool>();
     }
     c->object_ = o;
     engine::Controller* raw = c.get();
     o->controllers_.push_back(std::move(c));
     rt_.Register(raw);
     if (spec.contains("fields")) {
-      if (!spec["fields"].is_object()) Fail(path, cls + ": \"fields\" must be an object");
-      else fields_.push_back({o, path, raw, spec["fields"]});
+      if (!spec["fields"].is_object())
+        Fail(path, cls + ": \"fields\" must be an object");
+      else
+        fields_.push_back({o, path, raw, spec["fields"]});
     }
   }
 
   template <class T>
-  bool Unknown(const std::string& path, const std::string& comp, const Value& v, std::initializer_list<const char*> keys) {
+  bool Unknown(const std::string& path, const std::string& comp, const Value& v,
+               std::initializer_list<const char*> keys) {
     if (!v.is_object()) {
       Fail(path, comp + " must be an object");
       return true;
@@ -200,7 +217,10 @@ class SceneBuilder {
 
   void Component(GameObject* o, const std::string& path, const std::string& k, const Value& v) {
     if (k == "sprite") {
-      if (Unknown<Sprite>(path, k, v, {"picture", "color", "flipX", "flipY", "order", "size", "mask", "enabled", "wobble"})) return;
+      if (Unknown<Sprite>(
+              path, k, v,
+              {"picture", "color", "flipX", "flipY", "order", "size", "mask", "enabled", "wobble"}))
+        return;
       o->sprite = std::make_unique<Sprite>();
       Sprite& s = *o->sprite;
       Read(path, k, v, "picture", s.picture);
@@ -213,10 +233,14 @@ class SceneBuilder {
       Read(path, k, v, "wobble", s.wobble);
       if (v.contains("mask")) {
         std::string m = v["mask"].is_string() ? v["mask"].get<std::string>() : "";
-        if (m == "none") s.mask = MaskInteraction::None;
-        else if (m == "inside") s.mask = MaskInteraction::VisibleInsideMask;
-        else if (m == "outside") s.mask = MaskInteraction::VisibleOutsideMask;
-        else Fail(path, "sprite.mask: expected \"none\", \"inside\" or \"outside\"");
+        if (m == "none")
+          s.mask = MaskInteraction::None;
+        else if (m == "inside")
+          s.mask = MaskInteraction::VisibleInsideMask;
+        else if (m == "outside")
+          s.mask = MaskInteraction::VisibleOutsideMask;
+        else
+          Fail(path, "sprite.mask: expected \"none\", \"inside\" or \"outside\"");
       }
     } else if (k == "spriteMask") {
       if (Unknown<SpriteMask>(path, k, v, {"picture", "size", "enabled"})) return;
@@ -277,7 +301,8 @@ class SceneBuilder {
       Read(path, k, v, "color", o->label->color);
       Read(path, k, v, "enabled", o->label->enabled);
     } else if (k == "button") {
-      if (Unknown<Button>(path, k, v, {"interactable", "onClick", "pressedPicture", "disabledPicture"})) return;
+      if (Unknown<Button>(path, k, v, {"interactable", "onClick", "pressedPicture", "disabledPicture"}))
+        return;
       o->button = std::make_unique<Button>();
       Read(path, k, v, "interactable", o->button->interactable);
       Read(path, k, v, "pressedPicture", o->button->pressedPicture);
@@ -307,7 +332,9 @@ class SceneBuilder {
       std::string msg = o->touchButton->message;
       checks_.push_back({o, path, [this, o, msg]() -> std::string {
                            GameObject* t = rt_.Get(o->touchButton->target);
-                           return MethodOnObject(t ? t : o, msg) ? "" : "touchButton: no controller has method \"" + msg + "\"";
+                           return MethodOnObject(t ? t : o, msg)
+                                      ? ""
+                                      : "touchButton: no controller has method \"" + msg + "\"";
                          }});
     } else if (k == "audio") {
       if (Unknown<AudioSource>(path, k, v, {"clip", "volume", "loop", "playOnAwake", "mute"})) return;
@@ -326,7 +353,8 @@ class SceneBuilder {
       if (v.contains("clips")) {
         if (!v["clips"].is_array()) return Fail(path, "animation.clips must be a list");
         for (const auto& c : v["clips"]) {
-          if (Unknown<AnimClip>(path, "animation clip", c, {"name", "length", "loop", "events", "frames"})) continue;
+          if (Unknown<AnimClip>(path, "animation clip", c, {"name", "length", "loop", "events", "frames"}))
+            continue;
           AnimClip clip;
           Read(path, "animation clip", c, "name", clip.name);
           Read(path, "animation clip", c, "length", clip.length);
@@ -345,7 +373,9 @@ class SceneBuilder {
               if (e.contains("arg")) ev.arg = e["arg"];
               std::string m = ev.method;
               checks_.push_back({o, path, [o, m]() -> std::string {
-                                   return MethodOnObject(o, m) ? "" : "animation event: no controller has method \"" + m + "\"";
+                                   return MethodOnObject(o, m)
+                                              ? ""
+                                              : "animation event: no controller has method \"" + m + "\"";
                                  }});
               clip.events.push_back(ev);
             }
@@ -354,17 +384,23 @@ class SceneBuilder {
         }
       }
       if (v.contains("triggers")) {
-        if (!v["triggers"].is_object()) Fail(path, "animation.triggers must map trigger names to clips");
+        if (!v["triggers"].is_object())
+          Fail(path, "animation.triggers must map trigger names to clips");
         else
           for (auto t = v["triggers"].begin(); t != v["triggers"].end(); ++t) {
-            if (t.value().is_string()) a.triggers[t.key()] = t.value().get<std::string>();
-            else Fail(path, "animation.triggers." + t.key() + ": expected a clip name");
+            if (t.value().is_string())
+              a.triggers[t.key()] = t.value().get<std::string>();
+            else
+              Fail(path, "animation.triggers." + t.key() + ": expected a clip name");
           }
       }
       std::vector<std::string> names;
       for (auto& c : a.clips) names.push_back(c.name);
-      auto has = [&](const std::string& n) { return std::find(names.begin(), names.end(), n) != names.end(); };
-      if (!a.defaultClip.empty() && !has(a.defaultClip)) Fail(path, "animation.default: no clip \"" + a.defaultClip + "\"");
+      auto has = [&](const std::string& n) {
+        return std::find(names.begin(), names.end(), n) != names.end();
+      };
+      if (!a.defaultClip.empty() && !has(a.defaultClip))
+        Fail(path, "animation.default: no clip \"" + a.defaultClip + "\"");
       for (auto& [t, c] : a.triggers)
         if (!has(c)) Fail(path, "animation.triggers." + t + ": no clip \"" + c + "\"");
     } else if (k == "particles") {
@@ -387,7 +423,8 @@ class SceneBuilder {
 
   void Binding(GameObject* o, const std::string& path, const Value& b) {
     if (Unknown<ClickBinding>(path, "button binding", b, {"target", "class", "method", "arg"})) return;
-    if (!b.contains("method") || !b["method"].is_string()) return Fail(path, "button binding needs \"method\"");
+    if (!b.contains("method") || !b["method"].is_string())
+      return Fail(path, "button binding needs \"method\"");
     ClickBinding cb;
     cb.method = b["method"].get<std::string>();
     if (b.contains("class")) {
@@ -399,19 +436,26 @@ class SceneBuilder {
         return Fail(path, "button binding: " + cb.className + " has no method \"" + cb.method + "\"");
     }
     if (b.contains("arg")) cb.arg = b["arg"];
-    if (!b.contains("target")) cb.targetPath = "@.";
-    else cb.targetPath = b["target"].is_string() ? b["target"].get<std::string>() : b["target"].dump();
+    if (!b.contains("target"))
+      cb.targetPath = "@.";
+    else
+      cb.targetPath = b["target"].is_string() ? b["target"].get<std::string>() : b["target"].dump();
     o->button->onClick.push_back(cb);
     size_t index = o->button->onClick.size() - 1;
     Value target = b.contains("target") ? b["target"] : Value("@.");
-    Ref(o, path, "button binding target", target, [o, index](ObjectId id) { o->button->onClick[index].target = id; });
+    Ref(o, path, "button binding target", target,
+        [o, index](ObjectId id) { o->button->onClick[index].target = id; });
     std::string cls = cb.className, method = cb.method;
-    checks_.push_back({o, path, [this, o, index, cls, method]() -> std::string {
-                         GameObject* t = rt_.Get(o->button->onClick[index].target);
-                         if (!t) return "";
-                         if (cls.empty()) return MethodOnObject(t, method) ? "" : "button binding: no controller on " + t->Path() + " has method \"" + method + "\"";
-                         return t->GetByClass(cls) ? "" : "button binding: " + t->Path() + " has no " + cls + " controller";
-                       }});
+    checks_.push_back(
+        {o, path, [this, o, index, cls, method]() -> std::string {
+           GameObject* t = rt_.Get(o->button->onClick[index].target);
+           if (!t) return "";
+           if (cls.empty())
+             return MethodOnObject(t, method)
+                        ? ""
+                        : "button binding: no controller on " + t->Path() + " has method \"" + method + "\"";
+           return t->GetByClass(cls) ? "" : "button binding: " + t->Path() + " has no " + cls + " controller";
+         }});
   }
 
   /// "@A/B" from the scene's roots, "@./X" below the object, "@../X" from its parent.
@@ -473,8 +517,10 @@ class SceneBuilder {
     for (auto& r : refs_) {
       std::string err;
       ObjectId id = Resolve(r.object, r.ref, err);
-      if (!err.empty()) Fail(r.path, r.what + ": " + err);
-      else r.assign(id);
+      if (!err.empty())
+        Fail(r.path, r.what + ": " + err);
+      else
+        r.assign(id);
     }
     for (auto& pf : fields_) {
       const ClassInfo* info = pf.controller->classInfo();
@@ -502,7 +548,8 @@ class SceneBuilder {
         };
         ctx.sceneExists = [this](const std::string& n) { return rt_.SceneExists(n); };
         std::string err;
-        if (!f->set(*pf.controller, it.value(), ctx, err)) Fail(pf.path, info->name + "." + f->name + ": " + err);
+        if (!f->set(*pf.controller, it.value(), ctx, err))
+          Fail(pf.path, info->name + "." + f->name + ": " + err);
       }
     }
     if (errors_.empty())
@@ -534,7 +581,8 @@ bool Runtime::BuildFromJson(const std::string& file, const Value& doc, std::vect
   if (doc.is_object() && doc.contains("objects")) {
     list = doc["objects"];
     for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (it.key() != "objects" && it.key() != "scene") errors.push_back(file + ": (file): unknown key \"" + it.key() + "\"");
+      if (it.key() != "objects" && it.key() != "scene")
+        errors.push_back(file + ": (file): unknown key \"" + it.key() + "\"");
   } else if (doc.is_object()) {
     list = Value::array({doc});  // a prefab file: one root object
   }

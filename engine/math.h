@@ -32,8 +32,12 @@ struct Color {
   friend bool operator==(Color a, Color b) = default;
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 }  // namespace engine

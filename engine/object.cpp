@@ -18,7 +18,9 @@ bool GameObject::activeInHierarchy() const {
   return p ? p->activeInHierarchy() : true;
 }
 
-void GameObject::SetActive(bool active) { SetActiveInternal(active, true); }
+void GameObject::SetActive(bool active) {
+  SetActiveInternal(active, true);
+}
 
 void GameObject::SetActiveInternal(bool active, bool notify) {
   if (!alive_ || activeSelf_ == active) return;
@@ -63,7 +65,9 @@ void GameObject::SetActiveInternal(bool active, bool notify) {
   }
 }
 
-GameObject* GameObject::parent() const { return runtime_ && parent_ ? runtime_->Get(parent_) : nullptr; }
+GameObject* GameObject::parent() const {
+  return runtime_ && parent_ ? runtime_->Get(parent_) : nullptr;
+}
 
 GameObject* GameObject::GetChild(int i) const {
   if (i < 0 || i >= childCount() || !runtime_) return nullptr;

@@ -164,7 +164,7 @@ class ClassBuilder {
       return Codec<F>::Encode(static_cast<const T&>(c).*member, m);
     };
     f.set = [member, n = info_.fields.size()](Controller& c, const Value& v, DecodeContext& ctx,
-                                                std::string& err) {
+                                              std::string& err) {
       (void)n;
       return Codec<F>::Decode(v, static_cast<T&>(c).*member, ctx, err);
     };
@@ -174,7 +174,8 @@ class ClassBuilder {
 
   template <class C>
   ClassBuilder& Method(const std::string& name, void (C::*fn)()) {
-    Replace(info_.methods, MethodInfo{name, "", [fn](Controller& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+    Replace(info_.methods,
+            MethodInfo{name, "", [fn](Controller& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
   template <class C, class A>
@@ -245,7 +246,8 @@ struct AutoRegister {
   }
 };
 
-/// Registers a plain class's statics (no controller): DINER_REGISTER_STATICS("GameManager") { r.Static(...); }
+/// Registers a plain class's statics (no controller): DINER_REGISTER_STATICS("GameManager") { r.Static(...);
+/// }
 struct StaticsRegister {
   StaticsRegister(const char* name, void (*describe)(ClassBuilder<Controller>&)) {
     ClassInfo& info = Registry::Get().Add(name);
@@ -257,19 +259,20 @@ struct StaticsRegister {
 #define DINER_CAT2(a, b) a##b
 #define DINER_CAT(a, b) DINER_CAT2(a, b)
 /// Registers a controller class under its exact game name:
-///   DINER_REGISTER(Selection_Ulo, "Selection_Ulo") { r.Field("SelectedItem", &Selection_Ulo::SelectedItem); }
-#define DINER_REGISTER(TYPE, NAME)                                                             \
-  static void DINER_CAT(diner_describe_, __LINE__)(::engine::ClassBuilder<TYPE> & r);         \
-  static const ::engine::AutoRegister<TYPE> DINER_CAT(diner_register_, __LINE__){             \
-      NAME, &DINER_CAT(diner_describe_, __LINE__)};                                            \
+///   DINER_REGISTER(Selection_Ulo, "Selection_Ulo") { r.Field("SelectedItem", &Selection_Ulo::SelectedItem);
+///   }
+#define DINER_REGISTER(TYPE, NAME)                                                    \
+  static void DINER_CAT(diner_describe_, __LINE__)(::engine::ClassBuilder<TYPE> & r); \
+  static const ::engine::AutoRegister<TYPE> DINER_CAT(diner_register_, __LINE__){     \
+      NAME, &DINER_CAT(diner_describe_, __LINE__)};                                   \
   static void DINER_CAT(diner_describe_, __LINE__)([[maybe_unused]] ::engine::ClassBuilder<TYPE> & r)
 
-#define DINER_REGISTER_STATICS(NAME)                                                        \
+#define DINER_REGISTER_STATICS(NAME)                                                                  \
   static void DINER_CAT(diner_describe_, __LINE__)(::engine::ClassBuilder<::engine::Controller> & r); \
-  static const ::engine::StaticsRegister DINER_CAT(diner_register_, __LINE__){                   \
-      NAME, &DINER_CAT(diner_describe_, __LINE__)};                                              \
-  static void DINER_CAT(diner_describe_, __LINE__)(                                              \
-      [[maybe_unused]] ::engine::ClassBuilder<::engine::Controller> & r)
+  static const ::engine::StaticsRegister DINER_CAT(diner_register_, __LINE__){                        \
+      NAME, &DINER_CAT(diner_describe_, __LINE__)};                                                   \
+  static void DINER_CAT(diner_describe_,                                                              \
+                        __LINE__)([[maybe_unused]] ::engine::ClassBuilder<::engine::Controller> & r)
 
 }  // namespace engine
 

@@ -15,8 +15,12 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime& Runtime::Current() { return *g_current; }
-Runtime* Runtime::CurrentOrNull() { return g_current; }
+Runtime& Runtime::Current() {
+  return *g_current;
+}
+Runtime* Runtime::CurrentOrNull() {
+  return g_current;
+}
 
 Runtime::Runtime(SceneLibrary library, uint64_t seed) : library_(std::move(library)), rng_(seed) {
   slots_.emplace_back();  // index 0 is never used
@@ -145,7 +149,8 @@ GameObject* Runtime::Instantiate(GameObject* original, GameObject* parent, bool 
   std::map<uint64_t, ObjectId> remap;
   auto key = [](ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; };
   std::vector<std::pair<GameObject*, GameObject*>> pairs;  // original, copy
-  std::function<GameObject*(GameObject*, GameObject*)> copyTree = [&](GameObject* src, GameObject* dstParent) {
+  std::function<GameObject*(GameObject*, GameObject*)> copyTree = [&](GameObject* src,
+                                                                      GameObject* dstParent) {
     GameObject* o = Create(src->name, dstParent);
     o->tag = src->tag;
     o->activeSelf_ = false;
@@ -283,7 +288,9 @@ void Runtime::MarkDestroyed(GameObject* o) {
       ch.erase(std::remove(ch.begin(), ch.end(), o->id_), ch.end());
     }
   }
-  auto drop = [&](std::vector<ObjectId>& list) { list.erase(std::remove(list.begin(), list.end(), o->id_), list.end()); };
+  auto drop = [&](std::vector<ObjectId>& list) {
+    list.erase(std::remove(list.begin(), list.end(), o->id_), list.end());
+  };
   drop(sceneRoots_);
   drop(persistentRoots_);
   o->alive_ = false;
@@ -297,7 +304,9 @@ GameObject* Runtime::parent_of(GameObject* o) const {
   return s.object && s.object->alive_ && s.generation == o->parent_.generation ? s.object.get() : nullptr;
 }
 
-void Runtime::DestroyImmediate(GameObject* o) { MarkDestroyed(o); }
+void Runtime::DestroyImmediate(GameObject* o) {
+  MarkDestroyed(o);
+}
 
 void Runtime::Destroy(GameObject* o, double delay) {
   if (!o || !o->alive_ || o == RefLog::StandIn()) return;
@@ -323,8 +332,9 @@ void Runtime::FlushDestroyed() {
                                     return true;
                                   }),
                    sequences_.end());
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
-                 invokes_.end());
+  invokes_.erase(
+      std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
+      invokes_.end());
   controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), nullptr), controllers_.end());
   for (ObjectId id : toFree_) {
     Slot& s = slots_[id.index];
@@ -372,9 +382,9 @@ void Runtime::StepAsyncLoads() {
       op->isDone = true;
     }
   }
-  asyncLoads_.erase(std::remove_if(asyncLoads_.begin(), asyncLoads_.end(),
-                                   [](const auto& op) { return op->isDone; }),
-                    asyncLoads_.end());
+  asyncLoads_.erase(
+      std::remove_if(asyncLoads_.begin(), asyncLoads_.end(), [](const auto& op) { return op->isDone; }),
+      asyncLoads_.end());
 }
 
 bool Runtime::LoadSceneNow(const std::string& name, std::string* error) {
@@ -422,7 +432,9 @@ void Runtime::DoLoad(const std::string& name) {
 
 // ---------------------------------------------------------------- lifecycle
 
-void Runtime::Register(Controller* c) { controllers_.push_back(c); }
+void Runtime::Register(Controller* c) {
+  controllers_.push_back(c);
+}
 
 void Runtime::ActivateTree(GameObject* root) {
   // Parent first, each object's controllers in order: Awake (once) then OnEnable.
@@ -577,7 +589,9 @@ void Runtime::StopSequencesOf(GameObject* o) {
 }
 
 namespace {
-Sequence::Handle AsSeq(std::coroutine_handle<> h) { return Sequence::Handle::from_address(h.address()); }
+Sequence::Handle AsSeq(std::coroutine_handle<> h) {
+  return Sequence::Handle::from_address(h.address());
+}
 }  // namespace
 
 bool Runtime::ResumeSequence(SequenceEntry& entry, bool endOfFrame) {
@@ -590,13 +604,26 @@ bool Runtime::ResumeSequence(SequenceEntry& entry, bool endOfFrame) {
     WaitState& w = leaf.promise().wait;
     bool due = false;
     switch (w.kind) {
-      case WaitState::Kind::None: due = true; break;
-      case WaitState::Kind::GameTime: due = frame_ > w.frame && time_ + 1e-9 >= w.until; break;
-      case WaitState::Kind::RealTime: due = frame_ > w.frame && realTime_ + 1e-9 >= w.until; break;
-      case WaitState::Kind::NextFrame: due = frame_ > w.frame; break;
-      case WaitState::Kind::EndOfFrame: due = endOfFrame && (frame_ > w.frame || w.until == 0); break;
-      case WaitState::Kind::Until: due = !w.predicate || w.predicate(); break;
-      case WaitState::Kind::Child: break;
+      case WaitState::Kind::None:
+        due = true;
+        break;
+      case WaitState::Kind::GameTime:
+        due = frame_ > w.frame && time_ + 1e-9 >= w.until;
+        break;
+      case WaitState::Kind::RealTime:
+        due = frame_ > w.frame && realTime_ + 1e-9 >= w.until;
+        break;
+      case WaitState::Kind::NextFrame:
+        due = frame_ > w.frame;
+        break;
+      case WaitState::Kind::EndOfFrame:
+        due = endOfFrame && (frame_ > w.frame || w.until == 0);
+        break;
+      case WaitState::Kind::Until:
+        due = !w.predicate || w.predicate();
+        break;
+      case WaitState::Kind::Child:
+        break;
     }
     if (!due) return false;
     w = WaitState{};
@@ -685,7 +712,9 @@ struct Box {
   bool is3D;
   Vec3 lo, hi;
 };
-uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
+uint64_t Key(ObjectId id) {
+  return (uint64_t(id.index) << 32) | id.generation;
+}
 }  // namespace
 
 void Runtime::RunContacts() {
@@ -730,9 +759,12 @@ void Runtime::RunContacts() {
         GameObject* other = Get(otherId);
         if (!other || c->destroyed_ || !c->isActiveAndEnabled()) continue;
         RunningScope scope(*this, c);
-        if (kind == 0) c->OnContactBegin(other);
-        else if (kind == 1) c->OnContactStay(other);
-        else c->OnContactEnd(other);
+        if (kind == 0)
+          c->OnContactBegin(other);
+        else if (kind == 1)
+          c->OnContactStay(other);
+        else
+          c->OnContactEnd(other);
       }
     };
     ObjectId ida = a->id(), idb = b->id();
@@ -770,7 +802,8 @@ void Runtime::Play(GameObject* o) {
 
 void Runtime::PlayOneShot(GameObject* o, const std::string& clip, float volume) {
   if (!o || !o->audio || clip.empty()) return;
-  if (audioOut_ && !o->audio->mute) audioOut_->Play(*o->audio, clip, o->audio->volume * volume, false, nextVoice_++);
+  if (audioOut_ && !o->audio->mute)
+    audioOut_->Play(*o->audio, clip, o->audio->volume * volume, false, nextVoice_++);
 }
 
 void Runtime::StopSound(GameObject* o) {
@@ -827,11 +860,13 @@ void Runtime::RunAnimations() {
     if (!o || !o->activeInHierarchy()) continue;
     if (o->particles && o->particles->playing) {
       o->particles->elapsed += deltaTime_;
-      if (!o->particles->loop && o->particles->elapsed >= o->particles->duration) o->particles->playing = false;
+      if (!o->particles->loop && o->particles->elapsed >= o->particles->duration)
+        o->particles->playing = false;
     }
     if (!o->animation || !o->animation->playing || !o->animation->enabled) continue;
     Animation& an = *o->animation;
-    auto it = std::find_if(an.clips.begin(), an.clips.end(), [&](const AnimClip& c) { return c.name == an.current; });
+    auto it = std::find_if(an.clips.begin(), an.clips.end(),
+                           [&](const AnimClip& c) { return c.name == an.current; });
     if (it == an.clips.end()) {
       an.playing = false;
       continue;
@@ -873,7 +908,9 @@ void Runtime::PlayParticles(GameObject* o) {
 void Runtime::StopParticles(GameObject* o) {
   if (o && o->particles) o->particles->playing = false;
 }
-bool Runtime::ParticlesPlaying(const GameObject* o) const { return o && o->particles && o->particles->playing; }
+bool Runtime::ParticlesPlaying(const GameObject* o) const {
+  return o && o->particles && o->particles->playing;
+}
 
 // ---------------------------------------------------------------- buttons
 
@@ -895,7 +932,8 @@ bool Runtime::Click(GameObject* o) {
       Error("button " + o->Path() + ": " + target->Path() + " has no " + b.className);
       continue;
     }
-    if (!CallMethod(*c, b.method, b.arg)) Error("button " + o->Path() + ": " + b.className + " has no method " + b.method);
+    if (!CallMethod(*c, b.method, b.arg))
+      Error("button " + o->Path() + ": " + b.className + " has no method " + b.method);
   }
   for (const auto& fn : copy.listeners)
     if (fn) fn();

@@ -26,8 +26,8 @@ using Value = nlohmann::json;
 
 /// Where scene files come from: names and their JSON text.
 struct SceneLibrary {
-  std::function<std::vector<std::string>()> names;  ///< scene names (no prefabs)
-  std::function<std::optional<std::string>(const std::string&)> read;  ///< scene JSON by name
+  std::function<std::vector<std::string>()> names;                           ///< scene names (no prefabs)
+  std::function<std::optional<std::string>(const std::string&)> read;        ///< scene JSON by name
   std::function<std::optional<std::string>(const std::string&)> readPrefab;  ///< prefab JSON by name
   /// A library over a folder of files: <dir>/<Name>.json, prefabs in <dir>/prefabs.
   static SceneLibrary Folder(const std::string& dir);
@@ -37,7 +37,8 @@ struct SceneLibrary {
 class AudioOut {
  public:
   virtual ~AudioOut() = default;
-  virtual void Play(const AudioSource& src, const std::string& clip, float volume, bool loop, uint64_t voice) = 0;
+  virtual void Play(const AudioSource& src, const std::string& clip, float volume, bool loop,
+                    uint64_t voice) = 0;
   virtual void Stop(uint64_t voice) = 0;
   virtual void SetMasterVolume(float volume) = 0;
 };
@@ -45,17 +46,17 @@ class AudioOut {
 /// A background scene load.
 struct AsyncLoad {
   std::string scene;
-  float progress = 0;               ///< rises to 0.9, then 1 once activated
+  float progress = 0;                ///< rises to 0.9, then 1 once activated
   bool allowSceneActivation = true;  ///< while false the load holds at 0.9
   bool isDone = false;
 };
 
 /// Pointer state of the current frame (one pointer).
 struct PointerState {
-  bool down = false;      ///< went down this frame
-  bool held = false;      ///< is down
-  bool up = false;        ///< went up this frame
-  Vec3 world;             ///< world units
+  bool down = false;  ///< went down this frame
+  bool held = false;  ///< is down
+  bool up = false;    ///< went up this frame
+  Vec3 world;         ///< world units
 };
 
 class Runtime {
@@ -117,9 +118,9 @@ class Runtime {
 
   // --- time ---
   float timeScale = 1;
-  double time() const { return time_; }             ///< game seconds since start
-  double realTime() const { return realTime_; }     ///< real seconds since start
-  float deltaTime() const { return deltaTime_; }    ///< scaled frame time
+  double time() const { return time_; }           ///< game seconds since start
+  double realTime() const { return realTime_; }   ///< real seconds since start
+  float deltaTime() const { return deltaTime_; }  ///< scaled frame time
   float unscaledDeltaTime() const { return realDelta_; }
 
   // --- input (queued, handled at the start of the next frame) ---

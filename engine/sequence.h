@@ -14,8 +14,8 @@ class Controller;
 /// What a suspended sequence waits for.
 struct WaitState {
   enum class Kind { None, GameTime, RealTime, NextFrame, EndOfFrame, Until, Child } kind = Kind::None;
-  double until = 0;              ///< game or real seconds
-  int64_t frame = 0;             ///< frame number it was suspended on
+  double until = 0;   ///< game or real seconds
+  int64_t frame = 0;  ///< frame number it was suspended on
   std::function<bool()> predicate;
   std::coroutine_handle<> child;  ///< awaited sub-sequence
 };
@@ -27,7 +27,9 @@ class Sequence {
     WaitState wait;
     std::coroutine_handle<> parent;  ///< resumed when this child ends
     bool done = false;
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Sequence get_return_object() {
+      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {
       done = true;

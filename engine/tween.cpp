@@ -25,12 +25,17 @@ float Evaluate(Ease ease, float t) {
   t = Clamp01(t);
   const float pi = 3.14159265358979f;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
     case Ease::Default:
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     case Ease::OutElastic: {
@@ -38,9 +43,12 @@ float Evaluate(Ease ease, float t) {
       const float c4 = (2 * pi) / 3;
       return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
     }
-    case Ease::OutSine: return std::sin(t * pi / 2);
-    case Ease::InSine: return 1 - std::cos(t * pi / 2);
-    case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
+    case Ease::OutSine:
+      return std::sin(t * pi / 2);
+    case Ease::InSine:
+      return 1 - std::cos(t * pi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(pi * t) - 1) / 2;
     case Ease::OutBack: {
       const float c1 = 1.70158f, c3 = c1 + 1;
       return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
@@ -187,7 +195,9 @@ void TweenHandle::Kill(bool complete) {
   t->killed = true;
   if (complete && t->onComplete) t->onComplete();
 }
-bool TweenHandle::IsActive() const { return Data(id_) != nullptr; }
+bool TweenHandle::IsActive() const {
+  return Data(id_) != nullptr;
+}
 
 // ---------------------------------------------------------------- tween kinds
 
@@ -216,8 +226,12 @@ TweenHandle Between(GameObject* o, V to, float seconds, Get get, Set set) {
       [from, to, set](GameObject* g, float e, float) { set(g, *from, to, e); });
 }
 
-Vec3 Mix(Vec3 a, Vec3 b, float e) { return a + (b - a) * e; }
-Vec2 Mix(Vec2 a, Vec2 b, float e) { return a + (b - a) * e; }
+Vec3 Mix(Vec3 a, Vec3 b, float e) {
+  return a + (b - a) * e;
+}
+Vec2 Mix(Vec2 a, Vec2 b, float e) {
+  return a + (b - a) * e;
+}
 
 float AlphaOf(GameObject* g) {
   if (g->sprite) return g->sprite->color.a;
@@ -236,38 +250,47 @@ void SetAlpha(GameObject* g, float a) {
 namespace tween {
 
 TweenHandle Move(GameObject* o, Vec3 to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->position(); },
-                 [](GameObject* g, Vec3 a, Vec3 b, float e) { g->SetPosition(Mix(a, b, e)); });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->position(); },
+      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->SetPosition(Mix(a, b, e)); });
 }
 TweenHandle MoveX(GameObject* o, float to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->position().x; }, [](GameObject* g, float a, float b, float e) {
-    Vec3 p = g->position();
-    p.x = Lerp(a, b, e);
-    g->SetPosition(p);
-  });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->position().x; },
+      [](GameObject* g, float a, float b, float e) {
+        Vec3 p = g->position();
+        p.x = Lerp(a, b, e);
+        g->SetPosition(p);
+      });
 }
 TweenHandle MoveY(GameObject* o, float to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->position().y; }, [](GameObject* g, float a, float b, float e) {
-    Vec3 p = g->position();
-    p.y = Lerp(a, b, e);
-    g->SetPosition(p);
-  });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->position().y; },
+      [](GameObject* g, float a, float b, float e) {
+        Vec3 p = g->position();
+        p.y = Lerp(a, b, e);
+        g->SetPosition(p);
+      });
 }
 TweenHandle LocalMove(GameObject* o, Vec3 to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->localPosition; },
-                 [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localPosition = Mix(a, b, e); });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->localPosition; },
+      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localPosition = Mix(a, b, e); });
 }
 TweenHandle LocalMoveX(GameObject* o, float to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->localPosition.x; },
-                 [](GameObject* g, float a, float b, float e) { g->localPosition.x = Lerp(a, b, e); });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->localPosition.x; },
+      [](GameObject* g, float a, float b, float e) { g->localPosition.x = Lerp(a, b, e); });
 }
 TweenHandle LocalMoveY(GameObject* o, float to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->localPosition.y; },
-                 [](GameObject* g, float a, float b, float e) { g->localPosition.y = Lerp(a, b, e); });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->localPosition.y; },
+      [](GameObject* g, float a, float b, float e) { g->localPosition.y = Lerp(a, b, e); });
 }
 TweenHandle LocalMoveZ(GameObject* o, float to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->localPosition.z; },
-                 [](GameObject* g, float a, float b, float e) { g->localPosition.z = Lerp(a, b, e); });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->localPosition.z; },
+      [](GameObject* g, float a, float b, float e) { g->localPosition.z = Lerp(a, b, e); });
 }
 
 namespace {
@@ -297,38 +320,47 @@ TweenHandle LocalJump(GameObject* o, Vec3 to, float power, int jumps, float s) {
   return JumpImpl(o, to, power, jumps, s, true);
 }
 TweenHandle Scale(GameObject* o, Vec3 to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->localScale; },
-                 [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localScale = Mix(a, b, e); });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->localScale; },
+      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localScale = Mix(a, b, e); });
 }
-TweenHandle Scale(GameObject* o, float to, float s) { return Scale(o, Vec3{to, to, to}, s); }
+TweenHandle Scale(GameObject* o, float to, float s) {
+  return Scale(o, Vec3{to, to, to}, s);
+}
 TweenHandle Rotate(GameObject* o, Vec3 to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->rotation(); },
-                 [](GameObject* g, Vec3 a, Vec3 b, float e) { g->SetRotation(Mix(a, b, e)); });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->rotation(); },
+      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->SetRotation(Mix(a, b, e)); });
 }
 TweenHandle LocalRotate(GameObject* o, Vec3 to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->localRotation; },
-                 [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localRotation = Mix(a, b, e); });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->localRotation; },
+      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localRotation = Mix(a, b, e); });
 }
 TweenHandle AnchorMove(GameObject* o, Vec2 to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->rect ? g->rect->anchoredPosition : Vec2{}; },
-                 [](GameObject* g, Vec2 a, Vec2 b, float e) {
-                   if (g->rect) g->rect->anchoredPosition = Mix(a, b, e);
-                 });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->rect ? g->rect->anchoredPosition : Vec2{}; },
+      [](GameObject* g, Vec2 a, Vec2 b, float e) {
+        if (g->rect) g->rect->anchoredPosition = Mix(a, b, e);
+      });
 }
 TweenHandle AnchorMoveX(GameObject* o, float to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->rect ? g->rect->anchoredPosition.x : 0.0f; },
-                 [](GameObject* g, float a, float b, float e) {
-                   if (g->rect) g->rect->anchoredPosition.x = Lerp(a, b, e);
-                 });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->rect ? g->rect->anchoredPosition.x : 0.0f; },
+      [](GameObject* g, float a, float b, float e) {
+        if (g->rect) g->rect->anchoredPosition.x = Lerp(a, b, e);
+      });
 }
 TweenHandle AnchorMoveY(GameObject* o, float to, float s) {
-  return Between(o, to, s, [](GameObject* g) { return g->rect ? g->rect->anchoredPosition.y : 0.0f; },
-                 [](GameObject* g, float a, float b, float e) {
-                   if (g->rect) g->rect->anchoredPosition.y = Lerp(a, b, e);
-                 });
+  return Between(
+      o, to, s, [](GameObject* g) { return g->rect ? g->rect->anchoredPosition.y : 0.0f; },
+      [](GameObject* g, float a, float b, float e) {
+        if (g->rect) g->rect->anchoredPosition.y = Lerp(a, b, e);
+      });
 }
 TweenHandle Fade(GameObject* o, float alpha, float s) {
-  return Between(o, alpha, s, AlphaOf, [](GameObject* g, float a, float b, float e) { SetAlpha(g, Lerp(a, b, e)); });
+  return Between(o, alpha, s, AlphaOf,
+                 [](GameObject* g, float a, float b, float e) { SetAlpha(g, Lerp(a, b, e)); });
 }
 TweenHandle Tint(GameObject* o, Color to, float s) {
   return Between(
@@ -341,10 +373,11 @@ TweenHandle Tint(GameObject* o, Color to, float s) {
       });
 }
 TweenHandle Fill(GameObject* o, float amount, float s) {
-  return Between(o, amount, s, [](GameObject* g) { return g->image ? g->image->fillAmount : 0.0f; },
-                 [](GameObject* g, float a, float b, float e) {
-                   if (g->image) g->image->fillAmount = Lerp(a, b, e);
-                 });
+  return Between(
+      o, amount, s, [](GameObject* g) { return g->image ? g->image->fillAmount : 0.0f; },
+      [](GameObject* g, float a, float b, float e) {
+        if (g->image) g->image->fillAmount = Lerp(a, b, e);
+      });
 }
 TweenHandle Float(GameObject* owner, float from, float to, float s, std::function<void(float)> set) {
   return Make(

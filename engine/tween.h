@@ -11,7 +11,20 @@ namespace engine {
 
 class GameObject;
 
-enum class Ease { Default, Linear, OutQuad, InQuad, InOutQuad, OutBounce, InOutBounce, OutElastic, OutSine, InSine, InOutSine, OutBack };
+enum class Ease {
+  Default,
+  Linear,
+  OutQuad,
+  InQuad,
+  InOutQuad,
+  OutBounce,
+  InOutBounce,
+  OutElastic,
+  OutSine,
+  InSine,
+  InOutSine,
+  OutBack
+};
 enum class LoopType { Restart, Yoyo };
 
 /// Eased progress for t in [0, 1]; every easing maps 0 to 0 and 1 to 1.

@@ -6,7 +6,8 @@ using enginetest::Journal;
 using enginetest::Recorder;
 
 namespace {
-engine::GameObject* Box(Harness& h, const std::string& name, engine::Vec3 pos, engine::Vec3 size, bool is3D = false) {
+engine::GameObject* Box(Harness& h, const std::string& name, engine::Vec3 pos, engine::Vec3 size,
+                        bool is3D = false) {
   auto* o = h.Make(name);
   o->localPosition = pos;
   o->collider = std::make_unique<engine::Collider>();
@@ -18,8 +19,8 @@ engine::GameObject* Box(Harness& h, const std::string& name, engine::Vec3 pos, e
 std::vector<std::string> Of(const std::string& who) {
   std::vector<std::string> out;
   for (auto& e : Journal())
-    if (e.rfind(who + ":", 0) == 0 && e.find("Start") == std::string::npos && e.find("Awake") == std::string::npos &&
-        e.find("OnEnable") == std::string::npos)
+    if (e.rfind(who + ":", 0) == 0 && e.find("Start") == std::string::npos &&
+        e.find("Awake") == std::string::npos && e.find("OnEnable") == std::string::npos)
       out.push_back(e);
   return out;
 }
@@ -79,8 +80,14 @@ TEST_P(ContactEndsWhen, TheBoxStopsTouching) {
 INSTANTIATE_TEST_SUITE_P(
     Engine, ContactEndsWhen,
     ::testing::Values(MidContactCase{"Disabled", [](engine::GameObject* o) { o->collider->enabled = false; }},
-                      MidContactCase{"ResizedToZero", [](engine::GameObject* o) { o->collider->size = {0, 0, 0}; }},
-                      MidContactCase{"MovedAway", [](engine::GameObject* o) { o->localPosition = {9, 9, 0}; }}),
+                      MidContactCase{"ResizedToZero",
+                                     [](engine::GameObject* o) {
+                                       o->collider->size = {0, 0, 0};
+                                     }},
+                      MidContactCase{"MovedAway",
+                                     [](engine::GameObject* o) {
+                                       o->localPosition = {9, 9, 0};
+                                     }}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Touch, ZeroSizedOrDisabledBoxCatchesNoTouchButDepthFlatOneDoes) {

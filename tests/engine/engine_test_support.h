@@ -40,7 +40,9 @@ class Recorder : public engine::Controller {
       ++counter;
     }
   }
-  void Note(const std::string& what) { Journal().push_back((label.empty() ? gameObject()->name : label) + ":" + what); }
+  void Note(const std::string& what) {
+    Journal().push_back((label.empty() ? gameObject()->name : label) + ":" + what);
+  }
 };
 
 /// A runtime over in-memory scenes, stepped in 1/60 s frames.

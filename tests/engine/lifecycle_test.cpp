@@ -81,7 +81,8 @@ TEST(Lifecycle, DestroyImmediateCallsDisableAndDestroyChildrenFirst) {
   c->Add<Recorder>();
   Journal().clear();
   h.rt->DestroyImmediate(p);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"C:OnDisable", "C:OnDestroy", "P:OnDisable", "P:OnDestroy"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"C:OnDisable", "C:OnDestroy", "P:OnDisable", "P:OnDestroy"}));
   EXPECT_EQ(h.rt->Find("C"), nullptr);
 }
 
@@ -97,7 +98,8 @@ TEST(Lifecycle, DelayedDestroyHappensAfterItsTime) {
 }
 
 TEST(Lifecycle, PersistentObjectsSurviveSceneLoads) {
-  Harness h(Harness::Scenes{{"One", R"({"objects":[{"name":"Keep"},{"name":"Go"}]})"}, {"Two", R"({"objects":[{"name":"New"}]})"}});
+  Harness h(Harness::Scenes{{"One", R"({"objects":[{"name":"Keep"},{"name":"Go"}]})"},
+                            {"Two", R"({"objects":[{"name":"New"}]})"}});
   ASSERT_TRUE(h.rt->LoadSceneNow("One"));
   h.rt->DontDestroyOnLoad(h.rt->Find("Keep"));
   h.rt->LoadScene("Two");

@@ -20,7 +20,7 @@ TEST(SceneLoad, FieldsAndReferencesAreBoundBeforeAwake) {
 
 TEST(SceneLoad, BrokenSceneLoadsNothingAndNamesEveryFault) {
   Harness h(Harness::Scenes{{"Good", R"({"objects":[{"name":"Stay"}]})"},
-             {"Bad", R"({"objects":[{"name":"X","controllers":[{"class":"Nope"}]},
+                            {"Bad", R"({"objects":[{"name":"X","controllers":[{"class":"Nope"}]},
                                     {"name":"Y","controllers":[{"class":"Recorder","fields":{"counter":"many","other":"@Gone"}}]}]})"}});
   ASSERT_TRUE(h.rt->LoadSceneNow("Good"));
   std::string err;

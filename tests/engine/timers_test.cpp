@@ -33,7 +33,9 @@ class Stepper : public engine::Controller {
 
 }  // namespace
 
-DINER_REGISTER(Stepper, "Stepper") { r.Method("Steps", &Stepper::Steps); }
+DINER_REGISTER(Stepper, "Stepper") {
+  r.Method("Steps", &Stepper::Steps);
+}
 
 TEST(Timers, InvokeKeepsRunningOnADeactivatedObject) {
   Harness h;

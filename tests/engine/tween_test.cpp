@@ -5,8 +5,9 @@ using enginetest::Harness;
 
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
   using engine::Ease;
-  for (Ease e : {Ease::Default, Ease::Linear, Ease::OutQuad, Ease::InQuad, Ease::InOutQuad, Ease::OutBounce,
-                 Ease::InOutBounce, Ease::OutElastic, Ease::OutSine, Ease::InSine, Ease::InOutSine, Ease::OutBack}) {
+  for (Ease e :
+       {Ease::Default, Ease::Linear, Ease::OutQuad, Ease::InQuad, Ease::InOutQuad, Ease::OutBounce,
+        Ease::InOutBounce, Ease::OutElastic, Ease::OutSine, Ease::InSine, Ease::InOutSine, Ease::OutBack}) {
     EXPECT_NEAR(engine::Evaluate(e, 0), 0, 1e-5) << int(e);
     EXPECT_NEAR(engine::Evaluate(e, 1), 1, 1e-5) << int(e);
   }
