@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "app/boot.h"
-#include "app/sprite_table.h"
 #include "app/commands.h"
 #include "app/driver/options.h"
 #include "app/driver/scene_check.h"
+#include "app/sprite_table.h"
 
 namespace {
 
