@@ -1204,8 +1204,181 @@ def match(ws, name, keys):
 SHAPED_FOOD = ("dough", "base", "sauce", "sauced", "cheese", "pizza", "line", "mark", "cutter")
 
 
+# ------------------------------------------------------------------ kitchen pieces named one by one
+
+
+def stove(n):
+    # a stove top seen from above: steel plate with four dark burners and red rings
+    return {"parts": [part("box", [0, 0.05, 1, 0.9], "#cfd8dc", color2="#90a4ae", radius=0.08, outline="#546e7a"),
+                      part("circle", [0.08, 0.12, 0.36, 0.36], "#37474f", outline="#263238",
+                           copies=[[0.48, 0], [0, 0.4], [0.48, 0.4]]),
+                      part("ring", [0.14, 0.18, 0.24, 0.24], "#ef5350", thickness=0.1, outline="none",
+                           copies=[[0.48, 0], [0, 0.4], [0.48, 0.4]])]}
+
+
+def frying_pan(n):
+    # round pan with a long handle to the right
+    return {"parts": [part("box", [0.66, 0.44, 0.34, 0.12], "#5d4037", color2="#3e2723", radius=1),
+                      part("circle", [0, 0.1, 0.72, 0.8], "#3a3a44", outline="#1e1e24", outlineWidth=0.03),
+                      part("circle", [0.07, 0.18, 0.58, 0.64], "#55555f", color2="#44444c", outline="none"),
+                      part("ellipse", [0.14, 0.24, 0.2, 0.1], "#ffffff33", outline="none", rotate=-25)], "fit": 1.4}
+
+
+def soda_dispenser(n):
+    # a tall drinks machine: box, coloured front, nozzle and drip tray
+    return {"parts": [part("box", [0.12, 0, 0.76, 1], "#e53935", color2="#b71c1c", radius=0.1, outline="#7f1010"),
+                      part("box", [0.2, 0.06, 0.6, 0.3], "#ffffff", color2="#ffe0e0", radius=0.15),
+                      part("box", [0.2, 0.42, 0.6, 0.44], "#37474f", radius=0.08),
+                      part("box", [0.42, 0.42, 0.16, 0.14], "#b0bec5", color2="#78909c", radius=0.2),
+                      part("box", [0.22, 0.86, 0.56, 0.06], "#90a4ae", radius=0.5),
+                      part("circle", [0.4, 0.12, 0.2, 0.16], "#e53935", outline="none")], "fit": 0.7}
+
+
+def soda_tap(n):
+    # a small nozzle with a lever on top
+    return {"parts": [part("box", [0.15, 0.05, 0.7, 0.3], "#b0bec5", color2="#78909c", radius=0.3, outline="#546e7a"),
+                      part("box", [0.36, 0.3, 0.28, 0.45], "#90a4ae", color2="#607d8b", radius=0.25, outline="#546e7a"),
+                      part("box", [0.42, 0.72, 0.16, 0.2], "#546e7a", radius=0.4),
+                      part("line", None, "#ef5350", points=[[0.5, 0.1], [0.85, -0.0]], thickness=0.1)], "fit": 0.9}
+
+
+def cola(n):
+    # brown drink in a see-through glass, with bubbles
+    return {"parts": [part("polygon", None, "#e3f2fdaa", points=[[0.15, 0], [0.85, 0], [0.76, 1], [0.24, 1]],
+                           outline="#5b7a99", outlineWidth=0.03),
+                      part("polygon", None, "#6d3b1f", color2="#4a2510", points=[[0.19, 0.2], [0.81, 0.2], [0.74, 0.96], [0.26, 0.96]],
+                           outline="none"),
+                      part("box", [0.19, 0.16, 0.62, 0.07], "#d9b38c", radius=1, outline="none"),
+                      part("circle", [0.35, 0.4, 0.05, 0.05], "#ffffff66", outline="none", copies=[[0.2, 0.15], [0.08, 0.32], [0.24, 0.4]]),
+                      part("box", [0.22, 0.05, 0.06, 0.85], "#ffffff66", radius=1, outline="none")], "fit": 0.75}
+
+
+def glass_lid(n):
+    # clear plastic lid: light blue tint with a dark outline and a knob to grab
+    return {"parts": [part("dome", [0, 0.15, 1, 0.7], "#bfe3ffcc", color2="#8cc8f0cc", outline="#2f5d8a", outlineWidth=0.04),
+                      part("box", [0.4, 0, 0.2, 0.2], "#7fb4e0", radius=0.5, outline="#2f5d8a", outlineWidth=0.04),
+                      part("box", [0, 0.78, 1, 0.12], "#9fd0f5", radius=1, outline="#2f5d8a", outlineWidth=0.04),
+                      part("ellipse", [0.18, 0.3, 0.22, 0.12], "#ffffffaa", outline="none", rotate=-20)]}
+
+
+def drink_glass(n):
+    # empty glass: light tint, clear outline and a shine line
+    return {"parts": [part("polygon", None, "#d6eeffbb", color2="#a9d4f5bb", points=[[0.12, 0], [0.88, 0], [0.76, 1], [0.24, 1]],
+                           outline="#2f5d8a", outlineWidth=0.04),
+                      part("box", [0.12, 0, 0.76, 0.06], "#ffffffaa", radius=1, outline="#2f5d8a", outlineWidth=0.03),
+                      part("box", [0.22, 0.1, 0.07, 0.78], "#ffffffaa", radius=1, outline="none")], "fit": 0.75}
+
+
+SAUCE_COLOURS = {"ketchup": "#d62828", "mayo": "#fff3c4", "mustard": "#f5b700"}
+
+
+def fries_stick_sauced(n):
+    c = next(v for k, v in SAUCE_COLOURS.items() if k in words(n))
+    return {"parts": [part("box", [0.3, 0, 0.4, 1], "#ffd54f", color2="#f0ae2a", radius=0.35),
+                      part("box", [0.3, 0.05, 0.4, 0.4], c, radius=0.45, outline=shade(c, 0.7), outlineWidth=0.03),
+                      part("circle", [0.34, 0.4, 0.16, 0.1], c, outline="none", copies=[[0.16, 0.06]])]}
+
+
+def fries_style(n):
+    # three sticks in the way the style button draws them: straight, leaning left, leaning right
+    tilt = {"1": 0, "2": -22, "3": 22}.get(words(n)[-1], 0)
+    return {"parts": [part("box", [0.14, 0.08, 0.16, 0.84], "#ffd54f", color2="#f0ae2a", radius=0.35, rotate=tilt,
+                           copies=[[0.28, 0], [0.56, 0]])]}
+
+
+def empty_fries_box(n):
+    c = colour_word(n, "#ef3b36")
+    front = "front" in words(n)
+    parts = [] if front else [part("polygon", None, shade(c, 0.6), points=[[0.1, 0.05], [0.9, 0.05], [0.95, 0.35], [0.05, 0.35]])]
+    parts += [part("polygon", None, c, color2=shade(c, 0.85), points=[[0.05, 0.35], [0.95, 0.35], [0.84, 1], [0.16, 1]]),
+              part("star", [0.38, 0.52, 0.24, 0.24], "#ffe066", tips=5, inner=0.5, outline="none")]
+    return {"parts": parts, "fit": 0.8}
+
+
+def avocado_slice(n):
+    return {"parts": [part("ellipse", [0, 0.1, 1, 0.8], "#3e6b24", outline="#2a4a18"),
+                      part("ellipse", [0.06, 0.17, 0.88, 0.66], "#c5e17a", color2="#9cc94a", outline="none"),
+                      part("circle", [0.36, 0.3, 0.28, 0.4], "#8d5a2b", color2="#6b4020")], "fit": 1.25}
+
+
+def beetroot_slice(n):
+    return {"parts": [part("circle", [0, 0, 1, 1], "#8e1b4a", color2="#6a0f35"),
+                      part("ring", [0.18, 0.18, 0.64, 0.64], "#c2306e", thickness=0.08, outline="none"),
+                      part("ring", [0.36, 0.36, 0.28, 0.28], "#c2306e", thickness=0.12, outline="none")], "fit": 1}
+
+
+def corn_kernels(n):
+    return {"parts": [part("box", [0.1, 0.15, 0.2, 0.2], "#ffd84a", color2="#f0b020", radius=0.5,
+                           copies=[[0.3, 0.05], [0.6, -0.02], [0.12, 0.3], [0.45, 0.32], [0.28, 0.55], [0.6, 0.5]])], "fit": 1}
+
+
+def pineapple_ring(n):
+    return {"parts": [part("ring", [0, 0, 1, 1], "#ffd84a", thickness=0.3, outline="#d99a10"),
+                      part("line", None, "#f5b820", points=[[0.5, 0.06], [0.5, 0.3]], thickness=0.04, outline="none",
+                           copies=[[0, 0.64]]),
+                      part("line", None, "#f5b820", points=[[0.06, 0.5], [0.3, 0.5]], thickness=0.04, outline="none",
+                           copies=[[0.64, 0]])], "fit": 1}
+
+
+def green_pepper_ring(n):
+    return {"parts": [part("ring", [0, 0, 1, 1], "#3aa845", thickness=0.14, outline="#1f6e28"),
+                      part("circle", [0.42, 0.2, 0.08, 0.08], "#f4f0c8", outline="none", copies=[[0.1, 0.08], [-0.06, 0.12]])], "fit": 1}
+
+
+def x_cross(n):
+    # a bold red X with a white edge, no disc or label
+    return {"parts": [part("line", None, "#ffffff", points=[[0.12, 0.12], [0.88, 0.88]], thickness=0.3, outline="none"),
+                      part("line", None, "#ffffff", points=[[0.88, 0.12], [0.12, 0.88]], thickness=0.3, outline="none"),
+                      part("line", None, "#e53935", points=[[0.15, 0.15], [0.85, 0.85]], thickness=0.2, outline="none"),
+                      part("line", None, "#e53935", points=[[0.85, 0.15], [0.15, 0.85]], thickness=0.2, outline="none")], "fit": 1}
+
+
+def grinder_cap(n):
+    # the round steel lid screwed on a meat grinder's mouth, with a centre bolt
+    return {"parts": [part("box", [0.05, 0.3, 0.9, 0.45], "#b0bec5", color2="#78909c", radius=0.4, outline="#455a64"),
+                      part("box", [0.1, 0.6, 0.8, 0.14], "#90a4ae", radius=0.3, outline="#455a64"),
+                      part("circle", [0.4, 0.36, 0.2, 0.2], "#546e7a", outline="#37474f"),
+                      part("line", None, "#78909c", points=[[0.2, 0.62], [0.2, 0.72]], thickness=0.03, outline="none",
+                           copies=[[0.15, 0], [0.3, 0], [0.45, 0], [0.6, 0]])], "fit": 1.6}
+
+
+def cut_line(n):
+    # dark dashes with a white edge: easy to see on dough, bread and the board
+    return {"parts": [part("box", [0, 0.3, 0.12, 0.4], "#ffffff", radius=0.5, outline="#3a2a1a", outlineWidth=0.12,
+                           copies=[[0.176 * i, 0] for i in range(1, 6)]),
+                      part("box", [0.02, 0.42, 0.08, 0.16], "#3a2a1a", radius=1, outline="none",
+                           copies=[[0.176 * i, 0] for i in range(1, 6)])]}
+
+
+def heat_glow(n):
+    # soft orange glow that sits behind the oven glass while baking
+    return {"parts": [part("ellipse", [0, 0, 1, 1], "#ff8a1e55", outline="none"),
+                      part("ellipse", [0.1, 0.1, 0.8, 0.8], "#ff9a2e88", outline="none"),
+                      part("ellipse", [0.22, 0.22, 0.56, 0.56], "#ffc04cbb", color2="#ff8a1ebb", outline="none")]}
+
+
+def oven_window(n):
+    # dark tinted glass inside a steel frame with a shine stripe
+    return {"parts": [part("box", [0, 0, 1, 1], "#90a4ae", color2="#607d8b", radius=0.12, outline="#37474f", outlineWidth=0.02),
+                      part("box", [0.07, 0.1, 0.86, 0.8], "#263238dd", color2="#37474fdd", radius=0.1, outline="#1a2226"),
+                      part("line", None, "#ffffff33", points=[[0.2, 0.75], [0.45, 0.2]], thickness=0.06, outline="none")]}
+
+
+# Pictures that need their own drawing although their words would pick another template.
+NAMED = {"stove": stove, "frying_pan": frying_pan, "soda_dispenser": soda_dispenser, "soda_tap": soda_tap, "cola": cola,
+         "glass_lid": glass_lid, "drink_glass": drink_glass, "btn_cross": x_cross, "machine_cap": grinder_cap,
+         "cut_line": cut_line, "oven_heat": heat_glow, "oven_window": oven_window,
+         "burger_avocado": avocado_slice, "burger_pepper": green_pepper_ring, "burger_corn": corn_kernels,
+         "burger_pineapple": pineapple_ring, "burger_beetroot": beetroot_slice}
+NAMED.update({"fries_stick_" + s: fries_stick_sauced for s in SAUCE_COLOURS})
+NAMED.update({"fries_style_%d" % i: fries_style for i in (1, 2, 3)})
+NAMED.update({"fries_box" + c + f: empty_fries_box for c in ("_red", "_yellow", "_blue") for f in ("", "_front")})
+
+
 def template_for(name):
     ws = words(name)
+    if name in NAMED:
+        return NAMED[name]
     if any(w in SHAPES for w in ws) and any(w in SHAPED_FOOD for w in ws) and not any(
             w in ("btn", "button", "bowl", "jar") for w in ws):
         return shaped
