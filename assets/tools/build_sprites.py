@@ -1208,12 +1208,13 @@ SHAPED_FOOD = ("dough", "base", "sauce", "sauced", "cheese", "pizza", "line", "m
 
 
 def stove(n):
-    # a stove top seen from above: steel plate with four dark burners and red rings
-    return {"parts": [part("box", [0, 0.05, 1, 0.9], "#cfd8dc", color2="#90a4ae", radius=0.08, outline="#546e7a"),
-                      part("circle", [0.08, 0.12, 0.36, 0.36], "#37474f", outline="#263238",
-                           copies=[[0.48, 0], [0, 0.4], [0.48, 0.4]]),
-                      part("ring", [0.14, 0.18, 0.24, 0.24], "#ef5350", thickness=0.1, outline="none",
-                           copies=[[0.48, 0], [0, 0.4], [0.48, 0.4]])]}
+    # a wide stove top: steel plate with three dark burners, each with a red heating ring
+    return {"parts": [part("box", [0, 0.04, 1, 0.92], "#cfd8dc", color2="#90a4ae", radius=0.1, outline="#546e7a"),
+                      part("circle", [0.05, 0.2, 0.26, 0.6], "#37474f", outline="#263238", copies=[[0.345, 0], [0.69, 0]]),
+                      part("ring", [0.09, 0.29, 0.18, 0.42], "#ef5350", thickness=0.06, outline="none",
+                           copies=[[0.345, 0], [0.69, 0]]),
+                      part("circle", [0.155, 0.45, 0.05, 0.1], "#263238", outline="none", copies=[[0.345, 0], [0.69, 0]])],
+            "fit": 2.3}
 
 
 def frying_pan(n):
@@ -1273,10 +1274,11 @@ SAUCE_COLOURS = {"ketchup": "#d62828", "mayo": "#fff3c4", "mustard": "#f5b700"}
 
 
 def fries_stick_sauced(n):
+    # a fries stick with a zigzag streak of the sauce down its front
     c = next(v for k, v in SAUCE_COLOURS.items() if k in words(n))
     return {"parts": [part("box", [0.3, 0, 0.4, 1], "#ffd54f", color2="#f0ae2a", radius=0.35),
-                      part("box", [0.3, 0.05, 0.4, 0.4], c, radius=0.45, outline=shade(c, 0.7), outlineWidth=0.03),
-                      part("circle", [0.34, 0.4, 0.16, 0.1], c, outline="none", copies=[[0.16, 0.06]])]}
+                      part("line", None, c, points=[[0.38, 0.12], [0.62, 0.26], [0.38, 0.42], [0.62, 0.58], [0.4, 0.72]],
+                           thickness=0.12, outline=shade(c, 0.7), outlineWidth=0.025)]}
 
 
 def fries_style(n):
@@ -1343,11 +1345,10 @@ def grinder_cap(n):
 
 
 def cut_line(n):
-    # dark dashes with a white edge: easy to see on dough, bread and the board
-    return {"parts": [part("box", [0, 0.3, 0.12, 0.4], "#ffffff", radius=0.5, outline="#3a2a1a", outlineWidth=0.12,
-                           copies=[[0.176 * i, 0] for i in range(1, 6)]),
-                      part("box", [0.02, 0.42, 0.08, 0.16], "#3a2a1a", radius=1, outline="none",
-                           copies=[[0.176 * i, 0] for i in range(1, 6)])]}
+    # dark dashes on a white edge: easy to see on dough, bread and the board alike
+    dashes = [[0.176 * i, 0] for i in range(1, 6)]
+    return {"parts": [part("box", [0, 0.3, 0.12, 0.4], "#ffffff", radius=0.5, outline="none", copies=dashes),
+                      part("box", [0.02, 0.38, 0.08, 0.24], "#3a2a1a", radius=1, outline="none", copies=dashes)]}
 
 
 def heat_glow(n):
