@@ -1365,10 +1365,23 @@ def oven_window(n):
                       part("line", None, "#ffffff33", points=[[0.2, 0.75], [0.45, 0.2]], thickness=0.06, outline="none")]}
 
 
+def oven_door(n):
+    # the oven's front door: steel panel, dark glass and a handle bar along the top; open = folded down flat
+    if "open" in words(n):
+        return {"parts": [part("box", [0, 0.1, 1, 0.8], "#90a4ae", color2="#607d8b", radius=0.15, outline="#37474f"),
+                          part("box", [0.1, 0.3, 0.8, 0.4], "#37474f", radius=0.2)]}
+    steel = "#7f939d" if "pressed" in words(n) else "#90a4ae"
+    return {"parts": [part("box", [0, 0, 1, 1], steel, color2=shade(steel, 0.8), radius=0.1, outline="#37474f"),
+                      part("box", [0.12, 0.04, 0.76, 0.1], "#cfd8dc", radius=1, outline="#546e7a"),
+                      part("box", [0.1, 0.24, 0.8, 0.66], "#263238dd", color2="#37474fdd", radius=0.1, outline="#1a2226"),
+                      part("line", None, "#ffffff33", points=[[0.22, 0.8], [0.42, 0.32]], thickness=0.05, outline="none")]}
+
+
 # Pictures that need their own drawing although their words would pick another template.
 NAMED = {"stove": stove, "frying_pan": frying_pan, "soda_dispenser": soda_dispenser, "soda_tap": soda_tap, "cola": cola,
          "glass_lid": glass_lid, "drink_glass": drink_glass, "btn_cross": x_cross, "machine_cap": grinder_cap,
          "cut_line": cut_line, "oven_heat": heat_glow, "oven_window": oven_window,
+         "oven_door": oven_door, "oven_door_pressed": oven_door, "oven_door_open": oven_door,
          "burger_avocado": avocado_slice, "burger_pepper": green_pepper_ring, "burger_corn": corn_kernels,
          "burger_pineapple": pineapple_ring, "burger_beetroot": beetroot_slice}
 NAMED.update({"fries_stick_" + s: fries_stick_sauced for s in SAUCE_COLOURS})
