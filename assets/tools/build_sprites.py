@@ -1377,6 +1377,34 @@ def oven_door(n):
                       part("line", None, "#ffffff33", points=[[0.22, 0.8], [0.42, 0.32]], thickness=0.05, outline="none")]}
 
 
+def meat_grinder(n):
+    # a steel meat grinder: hopper on top, round body, mouth to the side, a sturdy foot
+    return {"parts": [part("polygon", None, "#cfd8dc", color2="#90a4ae", points=[[0.22, 0.0], [0.78, 0.0], [0.64, 0.26], [0.36, 0.26]],
+                           outline="#455a64", outlineWidth=0.02),
+                      part("box", [0.2, 0.24, 0.6, 0.46], "#b0bec5", color2="#78909c", radius=0.25, outline="#455a64"),
+                      part("box", [0.72, 0.36, 0.22, 0.2], "#90a4ae", color2="#607d8b", radius=0.3, outline="#455a64"),
+                      part("circle", [0.86, 0.38, 0.12, 0.16], "#546e7a", outline="#37474f"),
+                      part("box", [0.3, 0.7, 0.4, 0.14], "#78909c", radius=0.2, outline="#455a64"),
+                      part("box", [0.14, 0.84, 0.72, 0.12], "#607d8b", radius=0.4, outline="#37474f"),
+                      part("box", [0.3, 0.3, 0.14, 0.3], "#ffffff55", radius=0.5, outline="none")], "fit": 0.9}
+
+
+def meat_grinder_crank(n):
+    # the same grinder with a crank on its side to turn by hand
+    g = meat_grinder(n)
+    g["parts"] = g["parts"] + [part("line", None, "#455a64", points=[[0.2, 0.45], [0.04, 0.45]], thickness=0.05),
+                               part("line", None, "#455a64", points=[[0.04, 0.45], [0.04, 0.2]], thickness=0.05),
+                               part("box", [0.0, 0.1, 0.08, 0.14], "#8d5524", radius=0.5, outline="#5d3a17")]
+    return g
+
+
+def red_push_button(n):
+    # a big round red button to press and hold
+    return {"parts": [part("circle", [0.05, 0.12, 0.9, 0.86], "#7f1010", outline="none"),
+                      part("circle", [0.05, 0.02, 0.9, 0.86], "#ef5350", color2="#c62828", outline="#7f1010"),
+                      part("ellipse", [0.25, 0.12, 0.5, 0.26], "#ffffff77", outline="none")], "fit": 0.9}
+
+
 # Pictures that need their own drawing although their words would pick another template.
 NAMED = {"stove": stove, "frying_pan": frying_pan, "soda_dispenser": soda_dispenser, "soda_tap": soda_tap, "cola": cola,
          "glass_lid": glass_lid, "drink_glass": drink_glass, "btn_cross": x_cross, "machine_cap": grinder_cap,
@@ -1386,6 +1414,8 @@ NAMED = {"stove": stove, "frying_pan": frying_pan, "soda_dispenser": soda_dispen
          "burger_pineapple": pineapple_ring, "burger_beetroot": beetroot_slice}
 NAMED.update({"fries_stick_" + s: fries_stick_sauced for s in SAUCE_COLOURS})
 NAMED.update({"fries_style_%d" % i: fries_style for i in (1, 2, 3)})
+NAMED.update({"meat_machine_button": meat_grinder, "meat_machine_handle": meat_grinder_crank,
+              "machine_red_btn": red_push_button})
 NAMED.update({"fries_box" + c + f: empty_fries_box for c in ("_red", "_yellow", "_blue") for f in ("", "_front")})
 
 
