@@ -9,51 +9,28 @@ two-note ding, a win a little fanfare, music a looping tune, a voice-over line a
 
 Keys of an entry are documented in app/desktop/sound_synth.h.
 """
-import glob
 import hashlib
-import json
-import os
 import re
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scene_names import add_name, collect, extra_names, field_names, words, write_table
+
 CLIP_FIELD = re.compile(r"clip|sound|music|voice|sfx", re.I)
 
 
 def names_in(obj, out):
-    def add(v):
-        if isinstance(v, str) and v and not v.startswith("@"):
-            out.add(v)
-
     if not isinstance(obj, dict):
         return
     a = obj.get("audio")
     if isinstance(a, dict):
-        add(a.get("clip"))
-    for ctl in obj.get("controllers", []) or []:
-        if isinstance(ctl, dict) and isinstance(ctl.get("fields"), dict):
-            for k, v in ctl["fields"].items():
-                if CLIP_FIELD.search(k):
-                    for e in (v if isinstance(v, list) else [v]):
-                        add(e)
+        add_name(a.get("clip"), out)
+    field_names(obj, CLIP_FIELD, out)
     for c in obj.get("children", []) or []:
         names_in(c, out)
 
 
 def scene_clips():
-    out = set()
-    for f in glob.glob(os.path.join(ROOT, "scenes", "*.json")) + glob.glob(os.path.join(ROOT, "scenes", "prefabs", "*.json")):
-        try:
-            doc = json.load(open(f, encoding="utf-8"))
-        except (OSError, ValueError):
-            continue
-        for o in (doc.get("objects", []) if isinstance(doc, dict) and "objects" in doc else [doc]):
-            names_in(o, out)
-    return out
-
-
-def words(n):
-    return [w for w in re.split(r"[^a-z0-9]+", n.lower()) if w]
+    return collect(names_in)
 
 
 def seed(n):
@@ -255,10 +232,7 @@ def template_for(n):
 
 
 def main():
-    names = scene_clips()
-    extra = os.path.join(ROOT, "assets", "tools", "extra_clips.txt")
-    if os.path.exists(extra):
-        names |= {l.strip() for l in open(extra) if l.strip() and not l.startswith("#")}
+    names = scene_clips() | extra_names("extra_clips.txt")
     table = {"_about": "Sounds of the desktop player, built by assets/tools/build_sounds.py; see app/desktop/sound_synth.h."}
     plain = []
     for n in sorted(names):
@@ -266,10 +240,7 @@ def main():
         table[n] = fn(n)
         if fn is soft:
             plain.append(n)
-    out = os.path.join(ROOT, "assets", "sounds.json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(table, f, indent=1)
-        f.write("\n")
+    out = write_table("sounds.json", table)
     print("%d clips written to %s" % (len(names), out))
     if "--report" in sys.argv and plain:
         print("soft tones (no template matched): " + ", ".join(plain))

@@ -13,14 +13,12 @@ Shapes are described in fractions of the picture box (x right, y down); see
 app/desktop/picture_art.h for every key.
 """
 import colorsys
-import glob
 import hashlib
-import json
-import os
 import re
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scene_names import add_name, add_names, collect, extra_names, field_names, words, write_table
+
 
 # ------------------------------------------------------------------ collecting names
 
@@ -28,17 +26,6 @@ PICTURE_FIELD = re.compile(r"sprite|picture|icon|frame", re.I)
 
 
 def names_in(obj, out):
-    def add(v):
-        if isinstance(v, str) and v and not v.startswith("@"):
-            out.add(v)
-
-    def add_all(v):
-        if isinstance(v, list):
-            for e in v:
-                add(e)
-        else:
-            add(v)
-
     if not isinstance(obj, dict):
         return
     for comp, keys in (("sprite", ["picture"]), ("spriteMask", ["picture"]), ("image", ["picture"]),
@@ -46,32 +33,19 @@ def names_in(obj, out):
         c = obj.get(comp)
         if isinstance(c, dict):
             for k in keys:
-                add(c.get(k))
+                add_name(c.get(k), out)
     anim = obj.get("animation")
     if isinstance(anim, dict):
         for clip in anim.get("clips", []) or []:
             if isinstance(clip, dict):
-                add_all(clip.get("frames", []))
-    for ctl in obj.get("controllers", []) or []:
-        if isinstance(ctl, dict) and isinstance(ctl.get("fields"), dict):
-            for k, v in ctl["fields"].items():
-                if PICTURE_FIELD.search(k):
-                    add_all(v)
+                add_names(clip.get("frames", []), out)
+    field_names(obj, PICTURE_FIELD, out)
     for child in obj.get("children", []) or []:
         names_in(child, out)
 
 
 def scene_pictures():
-    out = set()
-    files = glob.glob(os.path.join(ROOT, "scenes", "*.json")) + glob.glob(os.path.join(ROOT, "scenes", "prefabs", "*.json"))
-    for f in files:
-        try:
-            doc = json.load(open(f, encoding="utf-8"))
-        except (OSError, ValueError):
-            continue
-        for o in (doc.get("objects", []) if isinstance(doc, dict) and "objects" in doc else [doc]):
-            names_in(o, out)
-    return out
+    return collect(names_in)
 
 # ------------------------------------------------------------------ drawing helpers
 
@@ -98,10 +72,6 @@ def hue_of(name, s=0.55, v=0.95):
     h = int(hashlib.md5(name.encode()).hexdigest()[:4], 16) / 65535.0
     r, g, b = colorsys.hsv_to_rgb(h, s, v)
     return "#%02x%02x%02x" % (int(r * 255), int(g * 255), int(b * 255))
-
-
-def words(name):
-    return [w for w in re.split(r"[^a-z0-9]+", name.lower()) if w]
 
 
 def nice_label(name):
@@ -1470,10 +1440,7 @@ OWN = {
 
 
 def main():
-    names = scene_pictures()
-    extra_file = os.path.join(ROOT, "assets", "tools", "extra_pictures.txt")
-    if os.path.exists(extra_file):
-        names |= {l.strip() for l in open(extra_file) if l.strip() and not l.startswith("#")}
+    names = scene_pictures() | extra_names("extra_pictures.txt")
     table = {"_about": "Pictures of the desktop player, built by assets/tools/build_sprites.py; see app/desktop/picture_art.h."}
     generic = []
     for n in sorted(names):
@@ -1482,10 +1449,7 @@ def main():
         if fn is tile:
             generic.append(n)
     table.update(OWN)
-    out = os.path.join(ROOT, "assets", "sprites.json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(table, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    out = write_table("sprites.json", table, ensure_ascii=False)
     print("%d pictures (%d from the scenes) written to %s" % (len(table) - 1, len(names), out))
     if "--report" in sys.argv and generic:
         print("plain tiles (no template matched): " + ", ".join(generic))
