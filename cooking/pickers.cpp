@@ -66,18 +66,11 @@ void ToppingSource::OnTouchDown() {
 }
 
 void ToppingSource::Update() {
-  if (isMouseDown && lastObject) {
-    engine::Vec3 w = engine::PointerWorld();
-    w.z = 0;
-    lastObject->SetPosition(w);
-  }
+  if (isMouseDown && lastObject) cooking::FollowFinger(lastObject);
   if (engine::RT().pointer().up) {
     isMouseDown = false;
     // A piece that left the area while it followed the finger is thrown away.
-    if (!insideToping && !templates_List.empty()) {
-      if (engine::GameObject* last = templates_List.back().get()) engine::Destroy(last);
-      templates_List.pop_back();
-    }
+    if (!insideToping) cooking::DropNewest(templates_List);
     insideToping = true;
   }
 }
@@ -87,9 +80,7 @@ void ToppingSource::OnContactEnd(engine::GameObject* other) {
 }
 
 void ToppingSource::RemoveLastItem() {
-  if (templates_List.empty()) return;
-  if (engine::GameObject* last = templates_List.back().get()) engine::Destroy(last);
-  templates_List.pop_back();
+  cooking::DropNewest(templates_List);
 }
 
 void ToppingSource::BringOkIn() {

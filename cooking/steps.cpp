@@ -54,6 +54,19 @@ void SetOrder(Target o, int order) {
   if (o && o->sprite) o->sprite->order = order;
 }
 
+void FollowFinger(Target o) {
+  if (!o) return;
+  engine::Vec3 w = engine::PointerWorld();
+  w.z = 0;
+  o->SetPosition(w);
+}
+
+void DropNewest(std::vector<engine::ObjRef>& pieces) {
+  if (pieces.empty()) return;
+  if (engine::GameObject* last = pieces.back().get()) engine::Destroy(last);
+  pieces.pop_back();
+}
+
 // The engine keeps a controller for its object's lifetime; a removed drag is switched off
 // for good, which is what "can never be picked up again" needs.
 void RemoveDrag(Target o) {

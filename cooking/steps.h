@@ -47,6 +47,10 @@ void HopInPlace(Target o, float height, int hops, float seconds);
 void ShrinkToZero(Target o);
 /// Sets the sprite's drawing order.
 void SetOrder(Target o, int order);
+/// Puts the object under the finger, in the table's plane (z = 0).
+void FollowFinger(Target o);
+/// Destroys the newest of a list of made pieces and forgets it (nothing when the list is empty).
+void DropNewest(std::vector<engine::ObjRef>& pieces);
 
 /// Takes the drag controller (any `DragController`) off the object: it can never be picked
 /// up again in this scene.

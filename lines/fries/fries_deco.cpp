@@ -1,6 +1,7 @@
 // Fries decoration: box choice, stick placement, sauce choice and the hand-over to packing.
 #include "lines/fries/fries_deco.h"
 
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "lines/burger/meal_feedback.h"
 #include "restaurant/order_menu.h"
@@ -173,25 +174,16 @@ void Fries_Generator_TemplatesFriesMakeTamsor::OnTouchDown() {
 }
 
 void Fries_Generator_TemplatesFriesMakeTamsor::Update() {
-  if (isMouseDown && lastObject) {
-    engine::Vec3 w = engine::PointerWorld();
-    w.z = 0;
-    lastObject->SetPosition(w);
-  }
+  if (isMouseDown && lastObject) cooking::FollowFinger(lastObject);
   if (engine::RT().pointer().up) {
     isMouseDown = false;
-    if (!insideToping && instantiateObj && !templates_List.empty()) {
-      if (templates_List.back()) engine::Destroy(templates_List.back().get());
-      templates_List.pop_back();
-    }
+    if (!insideToping && instantiateObj) cooking::DropNewest(templates_List);
     instantiateObj = false;
   }
 }
 
 void Fries_Generator_TemplatesFriesMakeTamsor::RemoveLastItem() {
-  if (templates_List.empty()) return;
-  if (templates_List.back()) engine::Destroy(templates_List.back().get());
-  templates_List.pop_back();
+  cooking::DropNewest(templates_List);
 }
 
 void Topping_Collider_FriesFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
