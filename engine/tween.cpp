@@ -254,23 +254,30 @@ TweenHandle Move(GameObject* o, Vec3 to, float s) {
       o, to, s, [](GameObject* g) { return g->position(); },
       [](GameObject* g, Vec3 a, Vec3 b, float e) { g->SetPosition(Mix(a, b, e)); });
 }
-TweenHandle MoveX(GameObject* o, float to, float s) {
+namespace {
+/// One axis of the world position (`axis` is &Vec3::x, &Vec3::y or &Vec3::z).
+TweenHandle MoveAxis(GameObject* o, float Vec3::*axis, float to, float s) {
   return Between(
-      o, to, s, [](GameObject* g) { return g->position().x; },
-      [](GameObject* g, float a, float b, float e) {
+      o, to, s, [axis](GameObject* g) { return g->position().*axis; },
+      [axis](GameObject* g, float a, float b, float e) {
         Vec3 p = g->position();
-        p.x = Lerp(a, b, e);
+        p.*axis = Lerp(a, b, e);
         g->SetPosition(p);
       });
 }
-TweenHandle MoveY(GameObject* o, float to, float s) {
+/// One axis of the local position.
+TweenHandle LocalMoveAxis(GameObject* o, float Vec3::*axis, float to, float s) {
   return Between(
-      o, to, s, [](GameObject* g) { return g->position().y; },
-      [](GameObject* g, float a, float b, float e) {
-        Vec3 p = g->position();
-        p.y = Lerp(a, b, e);
-        g->SetPosition(p);
-      });
+      o, to, s, [axis](GameObject* g) { return g->localPosition.*axis; },
+      [axis](GameObject* g, float a, float b, float e) { g->localPosition.*axis = Lerp(a, b, e); });
+}
+}  // namespace
+
+TweenHandle MoveX(GameObject* o, float to, float s) {
+  return MoveAxis(o, &Vec3::x, to, s);
+}
+TweenHandle MoveY(GameObject* o, float to, float s) {
+  return MoveAxis(o, &Vec3::y, to, s);
 }
 TweenHandle LocalMove(GameObject* o, Vec3 to, float s) {
   return Between(
@@ -278,19 +285,13 @@ TweenHandle LocalMove(GameObject* o, Vec3 to, float s) {
       [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localPosition = Mix(a, b, e); });
 }
 TweenHandle LocalMoveX(GameObject* o, float to, float s) {
-  return Between(
-      o, to, s, [](GameObject* g) { return g->localPosition.x; },
-      [](GameObject* g, float a, float b, float e) { g->localPosition.x = Lerp(a, b, e); });
+  return LocalMoveAxis(o, &Vec3::x, to, s);
 }
 TweenHandle LocalMoveY(GameObject* o, float to, float s) {
-  return Between(
-      o, to, s, [](GameObject* g) { return g->localPosition.y; },
-      [](GameObject* g, float a, float b, float e) { g->localPosition.y = Lerp(a, b, e); });
+  return LocalMoveAxis(o, &Vec3::y, to, s);
 }
 TweenHandle LocalMoveZ(GameObject* o, float to, float s) {
-  return Between(
-      o, to, s, [](GameObject* g) { return g->localPosition.z; },
-      [](GameObject* g, float a, float b, float e) { g->localPosition.z = Lerp(a, b, e); });
+  return LocalMoveAxis(o, &Vec3::z, to, s);
 }
 
 namespace {
