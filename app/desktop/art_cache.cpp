@@ -49,7 +49,8 @@ void Composite(Pixels& px, SDL_Surface* s, int ox, int oy) {
 
 }  // namespace
 
-ArtCache::ArtCache(SDL_Renderer* renderer, const std::string& spritesJson, const std::string& fontFile)
+ArtCache::ArtCache(SDL_Renderer* renderer, const std::string& spritesJson, const std::string& fontFile,
+                   const std::string& emojiFontFile)
     : renderer_(renderer), table_(LoadArtTable(spritesJson, &problems_)) {
   if (TTF_WasInit() || TTF_Init() == 0) {
     if (TTF_Font* f = TTF_OpenFont(fontFile.c_str(), 24)) {
@@ -60,6 +61,8 @@ ArtCache::ArtCache(SDL_Renderer* renderer, const std::string& spritesJson, const
                           " (labels are left out)");
     }
   }
+  emoji_ = std::make_unique<EmojiFont>(emojiFontFile);
+  if (!emoji_->ok()) problems_.push_back(emoji_->error() + " (pictures keep their drawn shapes)");
 }
 
 ArtCache::~ArtCache() {
@@ -68,6 +71,7 @@ ArtCache::~ArtCache() {
   if (sparkle_) SDL_DestroyTexture(sparkle_);
   if (white_) SDL_DestroyTexture(white_);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  emoji_.reset();
 }
 
 TTF_Font* ArtCache::Font(int pixelSize, int outline) {
@@ -169,9 +173,9 @@ SDL_Texture* ArtCache::Picture(const std::string& name, float width, float heigh
   auto entry = table_.find(name);
   PictureArt art = entry != table_.end() ? entry->second : UnknownArt(name);
   if (!withLabel && art.texted) art = *art.texted;
-  Pixels px = Rasterise(art, w, h);
+  Pixels px = DrawPicture(art, w, h, emoji_.get());
   ++rasterised_;
-  if (withLabel) DrawLabel(px, art);
+  if (withLabel && !DrawsEmoji(art, emoji_.get())) DrawLabel(px, art);
   SDL_Texture* t = Upload(px);
   bool opaque = true;
   for (size_t i = 3; i < px.rgba.size() && opaque; i += 4) opaque = px.rgba[i] == 255;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "app/desktop/emoji_font.h"
 #include "app/desktop/picture_art.h"
 
 namespace desktop {
@@ -22,8 +24,10 @@ struct TextTexture {
 
 class ArtCache {
  public:
-  /// `spritesJson`: the sprite table; `fontFile`: a TTF font (DejaVu Sans Bold).
-  ArtCache(SDL_Renderer* renderer, const std::string& spritesJson, const std::string& fontFile);
+  /// `spritesJson`: the sprite table; `fontFile`: a TTF font (DejaVu Sans Bold); `emojiFontFile`:
+  /// the colour emoji font (without it emoji pictures keep their drawn shapes, said once in problems()).
+  ArtCache(SDL_Renderer* renderer, const std::string& spritesJson, const std::string& fontFile,
+           const std::string& emojiFontFile = kEmojiFontFile);
   ~ArtCache();
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;
@@ -46,6 +50,7 @@ class ArtCache {
   int rasterised() const { return rasterised_; }
   const std::vector<std::string>& problems() const { return problems_; }
   bool fontLoaded() const { return !fontFile_.empty(); }
+  bool emojiLoaded() const { return emoji_ && emoji_->ok(); }
 
  private:
   TTF_Font* Font(int pixelSize, int outline);
@@ -57,6 +62,7 @@ class ArtCache {
   std::vector<std::string> problems_;  // before table_: loading the table fills it
   std::map<std::string, PictureArt> table_;
   std::string fontFile_;
+  std::unique_ptr<EmojiFont> emoji_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   struct PictureTexture {
     SDL_Texture* texture = nullptr;

@@ -203,6 +203,54 @@ std::optional<ShapePart> ParsePart(const Json& e, std::string& err) {
   return s;
 }
 
+// Emoji presentation selectors (U+FE0F) are left out: the glyph is the same without them.
+std::string WithoutSelectors(std::string t) {
+  const std::string vs16 = "\xEF\xB8\x8F";
+  for (size_t at; (at = t.find(vs16)) != std::string::npos;) t.erase(at, vs16.size());
+  return t;
+}
+
+bool ReadBox(const Json& b, float& x, float& y, float& w, float& h) {
+  if (!b.is_array() || b.size() != 4) return false;
+  for (const auto& n : b)
+    if (!n.is_number()) return false;
+  x = b[0], y = b[1], w = b[2], h = b[3];
+  return w > 0 && h > 0;
+}
+
+std::optional<EmojiLayer> ParseEmojiLayer(const Json& e, std::string& err) {
+  EmojiLayer l;
+  if (e.is_string()) {
+    l.text = WithoutSelectors(e.get<std::string>());
+  } else if (e.is_object()) {
+    const Json& t = e.contains("char") ? e["char"] : e.value("text", Json());
+    if (!t.is_string()) return err = "an emoji layer needs \"char\"", std::nullopt;
+    l.text = WithoutSelectors(t.get<std::string>());
+    if (e.contains("box") && !ReadBox(e["box"], l.x, l.y, l.w, l.h))
+      return err = "emoji box must be [x, y, w, h] with w, h > 0", std::nullopt;
+    if (e.contains("crop") && !ReadBox(e["crop"], l.cropX, l.cropY, l.cropW, l.cropH))
+      return err = "emoji crop must be [x, y, w, h] with w, h > 0", std::nullopt;
+    if (e.contains("flip")) {
+      std::string f = e["flip"].is_string() ? e["flip"].get<std::string>() : "?";
+      if (f != "x" && f != "y" && f != "xy")
+        return err = "emoji flip must be \"x\", \"y\" or \"xy\"", std::nullopt;
+      l.flipX = f.find('x') != std::string::npos;
+      l.flipY = f.find('y') != std::string::npos;
+    }
+    if (auto v = Number(e, "rotate")) l.rotate = *v;
+    if (e.contains("tint")) {
+      l.tint = e["tint"].is_string() ? ParseColour(e["tint"].get<std::string>()) : std::nullopt;
+      if (!l.tint) return err = "emoji tint must be a colour", std::nullopt;
+    }
+    if (e.contains("grey")) l.grey = e["grey"].is_boolean() && e["grey"].get<bool>();
+    if (e.contains("stretch")) l.stretch = e["stretch"].is_boolean() && e["stretch"].get<bool>();
+  } else {
+    return err = "emoji must be a text, a layer or a list of them", std::nullopt;
+  }
+  if (l.text.empty()) return err = "an emoji layer needs a character", std::nullopt;
+  return l;
+}
+
 }  // namespace
 
 std::optional<Rgba> ParseColour(const std::string& t) {
@@ -258,13 +306,23 @@ std::optional<PictureArt> ParseArt(const Json& entry, std::string* error) {
   if (auto v = Number(entry, "labelY")) art.labelY = *v;
   if (auto v = Number(entry, "fit")) art.fit = *v;
   if (auto v = Number(entry, "labelMax")) art.labelMax = *v;
+  if (entry.contains("emoji")) {
+    const Json& e = entry["emoji"];
+    for (const Json& layer : e.is_array() ? e : Json::array({e})) {
+      auto l = ParseEmojiLayer(layer, err);
+      if (!l) return fail(err);
+      art.emoji.push_back(std::move(*l));
+    }
+    if (art.emoji.empty()) return fail("emoji must not be an empty list");
+  }
   if (entry.contains("whenTexted")) {
     std::string inner;
     auto alt = ParseArt(entry["whenTexted"], &inner);
     if (!alt) return fail("whenTexted: " + inner);
     art.texted = std::make_shared<const PictureArt>(std::move(*alt));
   }
-  if (art.parts.empty() && art.label.empty()) return fail("an entry needs parts, a shape or a label");
+  if (art.parts.empty() && art.label.empty() && art.emoji.empty())
+    return fail("an entry needs parts, a shape, a label or emoji");
   return art;
 }
 
@@ -301,8 +359,16 @@ PictureArt UnknownArt(const std::string& name) {
   box.fill = {r + m, g + m, b + m, 1};
   box.fill2 = Darker(box.fill, 0.85f);
   box.outline = Darker(box.fill, 0.6f);
+  // The marker band: a colour no drawing uses, so tests find placeholders in screenshots.
+  ShapePart marker;
+  marker.kind = ShapePart::Kind::Box;
+  marker.x = 0.08f, marker.y = 0.06f, marker.w = 0.84f, marker.h = 0.14f;
+  marker.radius = 1;
+  marker.fill = {1, 0, 1, 1};
+  marker.outline.reset();
   PictureArt art;
   art.parts.push_back(box);
+  art.parts.push_back(marker);
   art.label = name;
   std::replace(art.label.begin(), art.label.end(), '_', ' ');
   art.labelSize = 0.3f;
@@ -409,6 +475,69 @@ Pixels Rasterise(const PictureArt& art, int width, int height) {
     out.rgba[i + 3] = static_cast<uint8_t>(std::lround(Clamp01(a) * 255));
   }
   return out;
+}
+
+void DrawEmojiLayer(Pixels& px, const Pixels& glyph, const EmojiLayer& layer, const float box[4]) {
+  if (glyph.width <= 0 || glyph.height <= 0 || px.width <= 0 || px.height <= 0) return;
+  // The used part of the glyph, in glyph pixels.
+  float sx = layer.cropX * glyph.width, sy = layer.cropY * glyph.height;
+  float sw = layer.cropW * glyph.width, sh = layer.cropH * glyph.height;
+  // The layer's box, then the glyph's rectangle in it (kept in shape unless stretched).
+  float lx = box[0] + layer.x * box[2], ly = box[1] + layer.y * box[3];
+  float lw = layer.w * box[2], lh = layer.h * box[3];
+  float dw = lw, dh = lh;
+  if (!layer.stretch) {
+    float k = std::min(lw / sw, lh / sh);
+    dw = sw * k, dh = sh * k;
+  }
+  if (dw < 0.5f || dh < 0.5f) return;
+  float cx = lx + lw / 2, cy = ly + lh / 2;
+  float rad = layer.rotate * 3.14159265f / 180.0f, cosR = std::cos(rad), sinR = std::sin(rad);
+  float reach = Len(dw, dh) / 2 + 1;
+  int x0 = std::max(0, static_cast<int>(cx - reach)),
+      x1 = std::min(px.width, static_cast<int>(cx + reach) + 1);
+  int y0 = std::max(0, static_cast<int>(cy - reach)),
+      y1 = std::min(px.height, static_cast<int>(cy + reach) + 1);
+  // Samples stay inside the crop (clamped to its edge texels), so nothing beyond a cut bleeds in.
+  int gx0 = std::clamp(static_cast<int>(std::floor(sx)), 0, glyph.width - 1);
+  int gy0 = std::clamp(static_cast<int>(std::floor(sy)), 0, glyph.height - 1);
+  int gx1 = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, gx0, glyph.width - 1);
+  int gy1 = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, gy0, glyph.height - 1);
+  auto texel = [&](int x, int y, float out[4]) {
+    x = std::clamp(x, gx0, gx1), y = std::clamp(y, gy0, gy1);
+    const uint8_t* t = &glyph.rgba[(static_cast<size_t>(y) * glyph.width + x) * 4];
+    float a = t[3] / 255.0f;
+    out[0] = t[0] / 255.0f * a, out[1] = t[1] / 255.0f * a, out[2] = t[2] / 255.0f * a, out[3] = a;
+  };
+  Rgba tint = layer.tint.value_or(Rgba{1, 1, 1, 1});
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      // Back into the glyph rectangle's frame: u, v in 0..1 across it.
+      float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+      float lxr = dx * cosR + dy * sinR, lyr = -dx * sinR + dy * cosR;
+      float u = lxr / dw + 0.5f, v = lyr / dh + 0.5f;
+      if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+      if (layer.flipX) u = 1 - u;
+      if (layer.flipY) v = 1 - v;
+      float gx = sx + u * sw - 0.5f, gy = sy + v * sh - 0.5f;
+      int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
+      float fx = gx - ix, fy = gy - iy;
+      float a[4], b[4], c[4], d[4], s[4];
+      texel(ix, iy, a), texel(ix + 1, iy, b), texel(ix, iy + 1, c), texel(ix + 1, iy + 1, d);
+      for (int k = 0; k < 4; ++k)
+        s[k] = (a[k] * (1 - fx) + b[k] * fx) * (1 - fy) + (c[k] * (1 - fx) + d[k] * fx) * fy;
+      if (layer.grey) s[0] = s[1] = s[2] = 0.299f * s[0] + 0.587f * s[1] + 0.114f * s[2];
+      s[0] *= tint.r, s[1] *= tint.g, s[2] *= tint.b;
+      for (float& k : s) k *= tint.a;
+      if (s[3] <= 1e-4f) continue;
+      uint8_t* p = &px.rgba[(static_cast<size_t>(y) * px.width + x) * 4];
+      float da = p[3] / 255.0f, oa = s[3] + da * (1 - s[3]);
+      for (int k = 0; k < 3; ++k)
+        p[k] =
+            static_cast<uint8_t>(std::lround(Clamp01((s[k] + p[k] / 255.0f * da * (1 - s[3])) / oa) * 255));
+      p[3] = static_cast<uint8_t>(std::lround(Clamp01(oa) * 255));
+    }
+  }
 }
 
 }  // namespace desktop

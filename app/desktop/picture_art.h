@@ -36,6 +36,18 @@ struct ShapePart {
   float outlineWidth = 0.025f;  ///< fraction of the picture's short side
 };
 
+/// One colour-emoji glyph of a picture, placed in the picture box (fractions, y down).
+struct EmojiLayer {
+  std::string text;                                  ///< UTF-8: one emoji
+  float x = 0, y = 0, w = 1, h = 1;                  ///< where the glyph goes
+  float cropX = 0, cropY = 0, cropW = 1, cropH = 1;  ///< the part of the glyph used (glyph fractions)
+  bool flipX = false, flipY = false;                 ///< mirrored left-right / upside down
+  float rotate = 0;                                  ///< degrees, clockwise, about the layer's centre
+  bool grey = false;         ///< drawn in greys (before the tint): a locked or missed thing
+  std::optional<Rgba> tint;  ///< multiplies the glyph's colours and opacity
+  bool stretch = false;      ///< fill the box; otherwise the glyph keeps its shape, centred
+};
+
 /// A picture: shapes drawn in order, an optional label, and an optional fixed shape for the
 /// content (round things stay round on wide sprites).
 struct PictureArt {
@@ -46,6 +58,9 @@ struct PictureArt {
   float labelY = 0.5f;      ///< centre of the label, fraction of the height
   float labelMax = 0;       ///< > 0: the label's size in texture pixels at most (big placeholder tiles)
   float fit = 0;            ///< > 0: content is laid out in a box of this width/height, centred
+  /// Colour emoji drawn in order, in place of the shapes and the label when the emoji font has
+  /// every glyph (the shapes are the look without it).
+  std::vector<EmojiLayer> emoji;
   /// The look when the scene writes its own text on the picture ("whenTexted"; a round icon
   /// button becomes a pill that the text fits on). Null: the same shapes without the label.
   std::shared_ptr<const PictureArt> texted;
@@ -71,6 +86,16 @@ struct Pixels {
 
 /// Rasterises the shapes (not the label) into width x height pixels with soft edges.
 Pixels Rasterise(const PictureArt& art, int width, int height);
+
+/// Draws one glyph image (`glyph`, straight RGBA) over `px` as `layer` says, inside the content
+/// box `box` (pixels: x, y, w, h). Sampled bilinearly, so any glyph size fits any picture size.
+void DrawEmojiLayer(Pixels& px, const Pixels& glyph, const EmojiLayer& layer, const float box[4]);
+
+/// True when a pixel has the colour of the unknown-picture marker (a magenta band along the top
+/// of every placeholder box; no drawn picture uses it), so a screenshot can be searched for it.
+inline bool IsMarkerColour(uint8_t r, uint8_t g, uint8_t b) {
+  return r >= 245 && g <= 12 && b >= 245;
+}
 
 /// The pixel box the content occupies inside width x height (`fit` applied): x, y, w, h.
 void ContentBox(const PictureArt& art, int width, int height, float box[4]);

@@ -13,11 +13,14 @@ Shapes are described in fractions of the picture box (x right, y down); see
 app/desktop/picture_art.h for every key.
 """
 import colorsys
+import glob
 import hashlib
+import json
+import os
 import re
 import sys
 
-from scene_names import add_name, add_names, collect, extra_names, field_names, words, write_table
+from scene_names import ROOT, add_name, add_names, collect, extra_names, field_names, words, write_table
 
 
 # ------------------------------------------------------------------ collecting names
@@ -1439,14 +1442,88 @@ OWN = {
 }
 
 
+# ------------------------------------------------------------------ hand-kept art, one file per line
+
+ART_KEYS = {"emoji", "parts", "shape", "label", "labelColor", "labelSize", "labelY", "labelMax", "fit", "whenTexted"}
+LAYER_KEYS = {"char", "box", "crop", "flip", "rotate", "grey", "tint", "stretch"}
+RANGE = re.compile(r"\{(\d+)\.\.(\d+)\}")
+
+
+def expand(key):
+    """'medal_{1..3}' names medal_1, medal_2 and medal_3 (pictures whose number is chosen in code)."""
+    m = RANGE.search(key)
+    if not m:
+        return [key]
+    lo, hi = int(m.group(1)), int(m.group(2))
+    return [n for i in range(lo, hi + 1) for n in expand(key[:m.start()] + str(i) + key[m.end():])]
+
+
+def check_art(where, entry):
+    problems = []
+    if not isinstance(entry, dict):
+        return ["%s: an entry must be an object" % where]
+    problems += ["%s: unknown key \"%s\"" % (where, k) for k in entry if k not in ART_KEYS]
+    if not any(k in entry for k in ("emoji", "parts", "shape")):
+        problems.append("%s: needs \"emoji\" or drawn \"parts\"" % where)
+    e = entry.get("emoji")
+    for layer in (e if isinstance(e, list) else [e] if e is not None else []):
+        if isinstance(layer, str):
+            continue
+        if not isinstance(layer, dict) or not isinstance(layer.get("char"), str):
+            problems.append("%s: an emoji layer is a text or {\"char\": ...}" % where)
+            continue
+        problems += ["%s: unknown emoji key \"%s\"" % (where, k) for k in layer if k not in LAYER_KEYS]
+    return problems
+
+
+def hand_art():
+    """Entries of assets/art/*.json by picture name, each remembered with its file."""
+    art, problems = {}, []
+    for f in sorted(glob.glob(os.path.join(ROOT, "assets", "art", "*.json"))):
+        short = os.path.relpath(f, ROOT)
+        try:
+            doc = json.load(open(f, encoding="utf-8"))
+        except ValueError as e:
+            problems.append("%s: not JSON: %s" % (short, e))
+            continue
+        if not isinstance(doc, dict):
+            problems.append("%s: must be a JSON object" % short)
+            continue
+        for key, entry in doc.items():
+            if key.startswith("_"):
+                continue
+            problems += check_art("%s: %s" % (short, key), entry)
+            for name in expand(key):
+                if name in art:
+                    problems.append("%s: %s is also in %s" % (short, name, art[name][0]))
+                art[name] = (short, entry)
+    return art, problems
+
+
+def merged(name, drawn, entry):
+    """The drawn template stays the look without the emoji font; the hand-kept entry's shapes
+    replace it, its emoji go on top."""
+    out = dict(drawn)
+    if "parts" in entry or "shape" in entry:
+        out = {k: v for k, v in out.items() if k not in ("parts", "shape", "label", "fit")}
+    out.update(entry)
+    return out
+
+
 def main():
-    names = scene_pictures() | extra_names("extra_pictures.txt")
-    table = {"_about": "Pictures of the desktop player, built by assets/tools/build_sprites.py; see app/desktop/picture_art.h."}
+    art, problems = hand_art()
+    if problems:
+        sys.exit("\n".join(problems))
+    names = scene_pictures() | extra_names("extra_pictures.txt") | set(art)
+    table = {"_about": "Pictures of the desktop player, built by assets/tools/build_sprites.py from the scenes "
+                       "and assets/art/*.json; see app/desktop/picture_art.h and assets/art/README.md."}
     generic = []
     for n in sorted(names):
         fn = template_for(n)
         table[n] = fn(n)
-        if fn is tile:
+        if n in art:
+            table[n] = merged(n, table[n], art[n][1])
+        elif fn is tile:
             generic.append(n)
     table.update(OWN)
     out = write_table("sprites.json", table, ensure_ascii=False)

@@ -97,6 +97,13 @@ TEST(PictureArt, BrokenEntriesSayWhatIsWrong) {
       {R"({})", "needs parts"},
       {R"([1,2])", "must be an object"},
       {R"({"shape":"circle","whenTexted":{"shape":"blob"}})", "whenTexted: unknown shape"},
+      {R"({"emoji":[]})", "emoji must not be an empty list"},
+      {R"({"emoji":""})", "needs a character"},
+      {R"({"emoji":{"box":[0,0,1,1]}})", "needs \"char\""},
+      {R"({"emoji":{"char":"x","flip":"z"}})", "flip must be"},
+      {R"({"emoji":{"char":"x","crop":[0,0,0,1]}})", "crop must be"},
+      {R"({"emoji":{"char":"x","tint":"pink"}})", "tint must be"},
+      {R"({"emoji":5})", "emoji must be a text"},
   };
   for (auto [text, why] : cases) {
     std::string err;
@@ -126,10 +133,89 @@ TEST(PictureArt, ColoursParse) {
 TEST(PictureArt, UnknownPicturesAreLabelledBoxesOfAStableColour) {
   desktop::PictureArt a = desktop::UnknownArt("weird_thing"), b = desktop::UnknownArt("weird_thing");
   EXPECT_EQ(a.label, "weird thing");
-  ASSERT_EQ(a.parts.size(), 1u);
+  ASSERT_EQ(a.parts.size(), 2u);
   EXPECT_EQ(a.parts[0].fill.r, b.parts[0].fill.r);
   EXPECT_NE(desktop::UnknownArt("other").parts[0].fill.r + desktop::UnknownArt("other").parts[0].fill.g,
             a.parts[0].fill.r + a.parts[0].fill.g);
+}
+
+// Screenshots are searched for the placeholder's marker: every placeholder shows it, and no
+// picture of the shipped table draws its colour.
+TEST(PictureArt, PlaceholdersCarryAMarkerNoPictureDraws) {
+  auto markerPixels = [](const Pixels& px) {
+    int n = 0;
+    for (size_t i = 0; i < px.rgba.size(); i += 4)
+      n += px.rgba[i + 3] > 200 && desktop::IsMarkerColour(px.rgba[i], px.rgba[i + 1], px.rgba[i + 2]);
+    return n;
+  };
+  for (auto [w, h] : {std::pair{64, 64}, {256, 64}, {64, 256}})
+    EXPECT_GT(markerPixels(desktop::Rasterise(desktop::UnknownArt("no_such"), w, h)), w * h / 50)
+        << w << "x" << h;
+  auto table = desktop::LoadArtTable(app::DefaultAssetsFolder() + "/sprites.json", nullptr);
+  for (const auto& [name, art] : table) {
+    EXPECT_EQ(markerPixels(desktop::Rasterise(art, 96, 96)), 0) << name;
+    if (art.texted) {
+      EXPECT_EQ(markerPixels(desktop::Rasterise(*art.texted, 96, 96)), 0) << name;
+    }
+  }
+}
+
+TEST(EmojiLayer, EntriesReadOneTextOneLayerOrAList) {
+  EXPECT_EQ(Parse(R"({"emoji":"\u2b50\ufe0f"})").emoji.at(0).text, "\xE2\xAD\x90");  // selector dropped
+  desktop::PictureArt art = Parse(R"({"emoji":[{"char":"a","box":[0.5,0,0.5,0.5],"flip":"xy","rotate":30,
+      "tint":"#ff000080","crop":[0,0,0.5,1],"stretch":true},"b"],"parts":[{"shape":"circle"}]})");
+  ASSERT_EQ(art.emoji.size(), 2u);
+  const desktop::EmojiLayer& l = art.emoji[0];
+  EXPECT_TRUE(l.flipX && l.flipY && l.stretch);
+  EXPECT_FLOAT_EQ(l.x, 0.5f);
+  EXPECT_FLOAT_EQ(l.cropW, 0.5f);
+  EXPECT_FLOAT_EQ(l.rotate, 30);
+  ASSERT_TRUE(l.tint);
+  EXPECT_NEAR(l.tint->a, 0.5f, 0.01f);
+  EXPECT_EQ(art.emoji[1].text, "b");
+  EXPECT_EQ(art.parts.size(), 1u);  // the look without the font
+}
+
+// A 2 x 1 glyph: red on the left, blue on the right.
+Pixels TwoTone() {
+  return Pixels{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+}
+
+TEST(EmojiLayer, PlacementFlipCropTintAndShape) {
+  struct Case {
+    const char* layer;
+    int x, y;     // a pixel of the 40 x 40 picture
+    int r, b, a;  // its colour, -1: any
+  };
+  const Case cases[] = {
+      {R"({"char":"g","stretch":true})", 2, 20, 255, 0, 255},
+      {R"({"char":"g","stretch":true})", 37, 20, 0, 255, 255},
+      {R"({"char":"g","stretch":true,"flip":"x"})", 2, 20, 0, 255, 255},
+      {R"({"char":"g","stretch":true,"flip":"x"})", 37, 20, 255, 0, 255},
+      {R"({"char":"g","stretch":true,"crop":[0.5,0,0.5,1]})", 2, 20, 0, 255, 255},
+      {R"({"char":"g","stretch":true,"box":[0.5,0,0.5,1]})", 10, 20, -1, -1, 0},
+      {R"({"char":"g","stretch":true,"box":[0.5,0,0.5,1]})", 22, 20, 255, 0, 255},
+      {R"({"char":"g","stretch":true,"tint":"#80ffff80"})", 2, 20, 128, 0, 128},
+      {R"({"char":"g","stretch":true,"rotate":180})", 2, 20, 0, 255, 255},
+      {R"({"char":"g","stretch":true,"grey":true})", 2, 20, 76, 76, 255},
+      // kept in shape: a 2:1 glyph in a square box is a band across the middle
+      {R"({"char":"g"})", 20, 3, -1, -1, 0},
+      {R"({"char":"g"})", 2, 20, 255, 0, 255},
+  };
+  for (const Case& c : cases) {
+    Pixels px{40, 40, std::vector<uint8_t>(40 * 40 * 4, 0)};
+    desktop::PictureArt art = Parse((std::string(R"({"emoji":)") + c.layer + "}").c_str());
+    float box[4] = {0, 0, 40, 40};
+    desktop::DrawEmojiLayer(px, TwoTone(), art.emoji.at(0), box);
+    const uint8_t* p = At(px, c.x, c.y);
+    if (c.r >= 0) {
+      EXPECT_NEAR(p[0], c.r, 3) << c.layer;
+    }
+    if (c.b >= 0) {
+      EXPECT_NEAR(p[2], c.b, 3) << c.layer;
+    }
+    EXPECT_NEAR(p[3], c.a, 3) << c.layer << " at " << c.x << "," << c.y;
+  }
 }
 
 // The shipped table: every entry parses, and every picture the game's scenes use has one.
