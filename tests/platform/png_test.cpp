@@ -1,5 +1,9 @@
-// EncodePng: a valid PNG whose chunks check out and whose stored blocks give back the pixels.
+// EncodePng: a valid PNG whose chunks check out, whose filtered rows give back the pixels, and
+// which is small for a game screen.
+#include <cstdlib>
 #include <cstring>
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -42,31 +46,34 @@ std::vector<Chunk> Chunks(const std::string& png) {
   return out;
 }
 
-// Inflates a zlib stream made only of stored blocks; checks headers and Adler-32.
-std::string InflateStored(const std::string& z) {
-  EXPECT_EQ((static_cast<uint8_t>(z[0]) * 256 + static_cast<uint8_t>(z[1])) % 31, 0);
-  EXPECT_EQ(z[0] & 0x0F, 8);  // deflate
-  std::string out;
-  size_t at = 2;
-  bool last = false;
-  while (!last) {
-    const uint8_t header = static_cast<uint8_t>(z[at]);
-    last = header & 1;
-    EXPECT_EQ(header >> 1, 0) << "only stored blocks are expected";
-    const unsigned len = static_cast<uint8_t>(z[at + 1]) | static_cast<uint8_t>(z[at + 2]) << 8;
-    const unsigned nlen = static_cast<uint8_t>(z[at + 3]) | static_cast<uint8_t>(z[at + 4]) << 8;
-    EXPECT_EQ(len ^ 0xFFFF, nlen);
-    out += z.substr(at + 5, len);
-    at += 5 + len;
+// Inflates the zlib stream and undoes each row's filter (written from the PNG rules, not the encoder).
+std::vector<uint8_t> Unfilter(const std::string& z, int w, int h) {
+  const size_t stride = static_cast<size_t>(w) * 4;
+  std::string raw(static_cast<size_t>(h) * (stride + 1), '\0');
+  uLongf size = raw.size();
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(z.data()),
+                       z.size()),
+            Z_OK);
+  EXPECT_EQ(size, raw.size());
+  std::vector<uint8_t> px(stride * h);
+  for (int y = 0; y < h; ++y) {
+    const uint8_t filter = static_cast<uint8_t>(raw[y * (stride + 1)]);
+    EXPECT_LE(filter, 4) << "row " << y;
+    for (size_t i = 0; i < stride; ++i) {
+      int a = i >= 4 ? px[y * stride + i - 4] : 0, b = y > 0 ? px[(y - 1) * stride + i] : 0;
+      int c = i >= 4 && y > 0 ? px[(y - 1) * stride + i - 4] : 0;
+      int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      int pred = filter == 1   ? a
+                 : filter == 2 ? b
+                 : filter == 3 ? (a + b) / 2
+                 : filter == 4 ? (pa <= pb && pa <= pc ? a
+                                  : pb <= pc           ? b
+                                                       : c)
+                               : 0;
+      px[y * stride + i] = static_cast<uint8_t>(static_cast<uint8_t>(raw[y * (stride + 1) + 1 + i]) + pred);
+    }
   }
-  uint32_t a = 1, b = 0;
-  for (unsigned char c : out) {
-    a = (a + c) % 65521;
-    b = (b + a) % 65521;
-  }
-  EXPECT_EQ(Big32(z, at), (b << 16) | a);
-  EXPECT_EQ(at + 4, z.size());
-  return out;
+  return px;
 }
 
 TEST(EncodePng, ProducesChunksAndPixelsThatDecodeBack) {
@@ -86,13 +93,22 @@ TEST(EncodePng, ProducesChunksAndPixelsThatDecodeBack) {
     EXPECT_EQ(chunks[0].data.substr(8), std::string("\x08\x06\x00\x00\x00", 5));
     EXPECT_EQ(chunks[1].type, "IDAT");
     EXPECT_EQ(chunks[2].type, "IEND");
-    const std::string raw = InflateStored(chunks[1].data);
-    ASSERT_EQ(raw.size(), static_cast<size_t>(h) * (w * 4 + 1));
-    for (int y = 0; y < h; ++y) {
-      EXPECT_EQ(raw[y * (w * 4 + 1)], '\0');
-      EXPECT_EQ(0, std::memcmp(raw.data() + y * (w * 4 + 1) + 1, image.rgba.data() + y * w * 4, w * 4));
-    }
+    EXPECT_EQ(Unfilter(chunks[1].data, w, h), image.rgba) << w << "x" << h;
   }
+}
+
+TEST(EncodePng, AGameScreenIsStoredCompressed) {
+  // 1280 x 720: a sky gradient, a flat counter and a few soft discs, as the game's screens are.
+  Image image{1280, 720, {}};
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      bool disc = (x % 320 - 160) * (x % 320 - 160) + (y % 240 - 120) * (y % 240 - 120) < 80 * 80;
+      uint8_t r = disc ? 230 : y > 500 ? 160 : static_cast<uint8_t>(120 + y / 8);
+      image.rgba.insert(image.rgba.end(), {r, static_cast<uint8_t>(disc ? 90 : 200), 245, 255});
+    }
+  const std::string png = EncodePng(image);
+  EXPECT_LT(png.size(), image.rgba.size() / 20) << "a 3.7 MB screen should be stored compressed";
+  EXPECT_EQ(Unfilter(Chunks(png).at(1).data, 1280, 720), image.rgba);
 }
 
 TEST(EncodePng, RefusesAnImageWhosePixelsDoNotMatchItsSize) {
