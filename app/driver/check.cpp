@@ -19,8 +19,6 @@ std::string ReadAll(const std::filesystem::path& p) {
   return s.str();
 }
 
-/// The sprite table's entry names (a JSON object; keys starting with '_' are comments).
-
 }  // namespace
 
 int RunCheck(int argc, char** argv) {
@@ -67,26 +65,34 @@ int RunCheck(int argc, char** argv) {
   }
   std::error_code ec;
   fs::remove_all(data, ec);
-  for (const auto& e : errors) std::cout << e << "\n";
 
-  int warnings = 0;
+  // Every picture the game can show needs an entry: the scenes', those in controller fields and
+  // those the code picks; entries nothing uses are noted.
+  int notes = 0;
   fs::path table = assets / "sprites.json";
   if (fs::exists(table)) {
     engine::Value t = engine::Value::parse(ReadAll(table), nullptr, false);
     if (t.is_discarded() || !t.is_object()) {
-      std::cout << "warning: " << table.string() << " is not a JSON object; pictures not checked\n";
-      ++warnings;
+      errors.push_back(table.string() + ": not a JSON object; pictures not checked");
     } else {
-      // Picture names held in controller fields (lists of sprites) count too.
-      for (const auto& p : app::ScenePictureNames(scenes.string())) pictures.insert(p);
+      for (const auto& p : app::ScenePictureNames(scenes.string(), app::ListedPictureFields(table.string())))
+        pictures.insert(p);
+      for (const auto& p : app::CodePictureNames()) pictures.insert(p);
       std::set<std::string> known = app::TableEntries(table.string());
       for (const auto& p : pictures)
-        if (!known.count(p)) {
-          std::cout << "warning: picture \"" << p << "\" has no entry in " << table.string() << "\n";
-          ++warnings;
+        if (!known.count(p))
+          errors.push_back(table.string() + ": picture \"" + p +
+                           "\" has no entry (add it to assets/art/<line>.json and run "
+                           "python3 assets/tools/build_sprites.py)");
+      std::set<std::string> usedElsewhere = app::EntriesUsedBy(table.string());
+      for (const auto& k : known)
+        if (!pictures.count(k) && !usedElsewhere.count(k)) {
+          std::cout << "note: picture \"" << k << "\" in " << table.string() << ": nothing uses it\n";
+          ++notes;
         }
     }
   }
+  for (const auto& e : errors) std::cout << e << "\n";
   size_t prefabCount = files.size() - sceneCount;
   if (!errors.empty()) {
     std::cout << "check: " << errors.size() << " error(s) in " << badFiles.size() << " of " << files.size()
@@ -94,7 +100,7 @@ int RunCheck(int argc, char** argv) {
     return 1;
   }
   std::cout << "check: " << sceneCount << " scenes and " << prefabCount << " prefabs are sound";
-  if (warnings) std::cout << " (" << warnings << " warnings)";
+  if (notes) std::cout << " (" << notes << " unused pictures)";
   std::cout << "\n";
   return 0;
 }

@@ -25,10 +25,24 @@ from scene_names import ROOT, add_name, add_names, collect, extra_names, field_n
 
 # ------------------------------------------------------------------ collecting names
 
-PICTURE_FIELD = re.compile(r"sprite|picture|icon|frame", re.I)
+PICTURE_FIELD = re.compile(r"sprite|picture|icon|frame|look|image", re.I)
 
 
-def names_in(obj, out):
+def field_pictures(value, is_picture, listed, out):
+    """Texts of a field's value; lists and structs are searched too: a struct member counts when
+    its own name or the field's says picture."""
+    if isinstance(value, str):
+        if is_picture:
+            add_name(value, out)
+    elif isinstance(value, list):
+        for v in value:
+            field_pictures(v, is_picture, listed, out)
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            field_pictures(v, is_picture or bool(PICTURE_FIELD.search(k)) or k in listed, listed, out)
+
+
+def names_in(obj, out, listed=frozenset()):
     if not isinstance(obj, dict):
         return
     for comp, keys in (("sprite", ["picture"]), ("spriteMask", ["picture"]), ("image", ["picture"]),
@@ -42,13 +56,25 @@ def names_in(obj, out):
         for clip in anim.get("clips", []) or []:
             if isinstance(clip, dict):
                 add_names(clip.get("frames", []), out)
-    field_names(obj, PICTURE_FIELD, out)
+    for ctl in obj.get("controllers", []) or []:
+        if isinstance(ctl, dict) and isinstance(ctl.get("fields"), dict):
+            for k, v in ctl["fields"].items():
+                field_pictures(v, bool(PICTURE_FIELD.search(k)) or k in listed, listed, out)
     for child in obj.get("children", []) or []:
-        names_in(child, out)
+        names_in(child, out, listed)
 
 
-def scene_pictures():
-    return collect(names_in)
+def code_pictures():
+    """Picture names the code chooses from its order table (restaurant/order_menu.cpp: its
+    lower-case texts are the bubbles' and topping lists' pictures)."""
+    path = os.path.join(ROOT, "restaurant", "order_menu.cpp")
+    if not os.path.exists(path):
+        return set()
+    return set(re.findall(r'"([a-z][a-z0-9]*(?:_[a-z0-9]+)+)"', open(path, encoding="utf-8").read()))
+
+
+def scene_pictures(listed=frozenset()):
+    return collect(lambda o, out: names_in(o, out, listed))
 
 # ------------------------------------------------------------------ drawing helpers
 
@@ -1444,7 +1470,8 @@ OWN = {
 
 # ------------------------------------------------------------------ hand-kept art, one file per line
 
-ART_KEYS = {"emoji", "parts", "shape", "label", "labelColor", "labelSize", "labelY", "labelMax", "fit", "whenTexted"}
+ART_KEYS = {"emoji", "parts", "shape", "label", "labelColor", "labelSize", "labelY", "labelMax", "fit", "whenTexted",
+            "usedBy"}
 LAYER_KEYS = {"char", "box", "crop", "flip", "rotate", "grey", "tint", "stretch"}
 RANGE = re.compile(r"\{(\d+)\.\.(\d+)\}")
 
@@ -1477,8 +1504,9 @@ def check_art(where, entry):
 
 
 def hand_art():
-    """Entries of assets/art/*.json by picture name, each remembered with its file."""
-    art, problems = {}, []
+    """Entries of assets/art/*.json by picture name, each remembered with its file, and the
+    controller fields the files list as holding pictures ("_pictureFields")."""
+    art, problems, fields = {}, [], set()
     for f in sorted(glob.glob(os.path.join(ROOT, "assets", "art", "*.json"))):
         short = os.path.relpath(f, ROOT)
         try:
@@ -1489,6 +1517,11 @@ def hand_art():
         if not isinstance(doc, dict):
             problems.append("%s: must be a JSON object" % short)
             continue
+        listed = doc.get("_pictureFields", [])
+        if not isinstance(listed, list) or not all(isinstance(f, str) for f in listed):
+            problems.append("%s: _pictureFields must be a list of field names" % short)
+        else:
+            fields |= set(listed)
         for key, entry in doc.items():
             if key.startswith("_"):
                 continue
@@ -1497,7 +1530,7 @@ def hand_art():
                 if name in art:
                     problems.append("%s: %s is also in %s" % (short, name, art[name][0]))
                 art[name] = (short, entry)
-    return art, problems
+    return art, problems, fields
 
 
 def merged(name, drawn, entry):
@@ -1511,12 +1544,14 @@ def merged(name, drawn, entry):
 
 
 def main():
-    art, problems = hand_art()
+    art, problems, fields = hand_art()
     if problems:
         sys.exit("\n".join(problems))
-    names = scene_pictures() | extra_names("extra_pictures.txt") | set(art)
+    in_scenes, in_code, extra = scene_pictures(fields), code_pictures(), extra_names("extra_pictures.txt")
+    names = in_scenes | in_code | extra | set(art)
     table = {"_about": "Pictures of the desktop player, built by assets/tools/build_sprites.py from the scenes "
-                       "and assets/art/*.json; see app/desktop/picture_art.h and assets/art/README.md."}
+                       "and assets/art/*.json; see app/desktop/picture_art.h and assets/art/README.md.",
+             "_pictureFields": sorted(fields)}
     generic = []
     for n in sorted(names):
         fn = template_for(n)
@@ -1525,7 +1560,13 @@ def main():
             table[n] = merged(n, table[n], art[n][1])
         elif fn is tile:
             generic.append(n)
-    table.update(OWN)
+        # Where a name is chosen outside the scene files, so `diner check` does not call it unused.
+        if n not in in_scenes and "usedBy" not in table[n]:
+            if n in in_code:
+                table[n]["usedBy"] = "restaurant/order_menu.cpp"
+            elif n in extra:
+                table[n]["usedBy"] = "assets/tools/extra_pictures.txt"
+    table.update({k: dict(v, usedBy="app/desktop") for k, v in OWN.items()})
     out = write_table("sprites.json", table, ensure_ascii=False)
     print("%d pictures (%d from the scenes) written to %s" % (len(table) - 1, len(names), out))
     if "--report" in sys.argv and generic:

@@ -228,9 +228,9 @@ TEST(SpriteTable, ShippedTableIsSoundAndCoversTheScenes) {
   std::vector<std::string> missing = app::MissingPictures(std::string(DINER_SOURCE_DIR) + "/scenes", file);
   std::string list;
   for (const auto& m : missing) list += " " + m;
-  // New scenes may add names before the table is rebuilt; say which, and how to fix it.
-  if (!missing.empty())
-    GTEST_SKIP() << "pictures without an entry (run python3 assets/tools/build_sprites.py):" << list;
+  EXPECT_TRUE(missing.empty()) << "pictures without an entry (list them in assets/art/<line>.json and run "
+                                  "python3 assets/tools/build_sprites.py):"
+                               << list;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Picture and clip names collected from scene files, and which the tables lack.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -24,10 +25,12 @@ class SceneNames : public ::testing::Test {
       {"name":"Tap","sprite":{"picture":"lid"},"touchButton":{"normal":"lid","pressed":"lid_open"}},
       {"name":"Picker","controllers":[{"class":"Picker","fields":{
         "Sprites":["sauce_red","sauce_green"],"IconPicture":"icon_star","Target":"@Bun","speed":2,
-        "clickSound":"tap","Clips":["yay","@Bun"],"label":"not a picture"}}]}]})");
+        "clickSound":"tap","Clips":["yay","@Bun"],"label":"not a picture",
+        "Achievements":[{"IconComplete":"medal_a","Title":"not a picture either"}],
+        "final_look":"sauce_done","Baked":["baked_round"]}}]}]})");
     Write("prefabs/Coin.json", R"({"name":"Coin","sprite":{"picture":"coin"}})");
     Write("Broken.json", "{ not json");
-    Write("table.json", R"({"_about":"comment","bun_top":{},"coin":{},"pop":{}})");
+    Write("table.json", R"({"_about":"comment","_pictureFields":["Baked"],"bun_top":{},"coin":{},"pop":{}})");
   }
   void TearDown() override { fs::remove_all(dir_); }
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
@@ -35,10 +38,13 @@ class SceneNames : public ::testing::Test {
 };
 
 TEST_F(SceneNames, PicturesComeFromEveryPlaceAScenePutsThem) {
-  std::vector<std::string> expected = {"btn_next",     "btn_next_down", "bun_top",     "coin",
-                                       "icon_star",    "lid",           "lid_open",    "mask_round",
-                                       "patty_cooked", "patty_raw",     "sauce_green", "sauce_red"};
+  std::vector<std::string> expected = {
+      "btn_next",   "btn_next_down", "bun_top",      "coin",      "icon_star",  "lid",         "lid_open",
+      "mask_round", "medal_a",       "patty_cooked", "patty_raw", "sauce_done", "sauce_green", "sauce_red"};
   EXPECT_EQ(app::ScenePictureNames(dir_.string()), expected);
+  // A field whose name does not say picture counts when the table lists it.
+  expected.insert(expected.begin(), "baked_round");
+  EXPECT_EQ(app::ScenePictureNames(dir_.string(), {"Baked"}), expected);
 }
 
 TEST_F(SceneNames, ClipsComeFromSourcesAndClipFields) {
@@ -49,12 +55,21 @@ TEST_F(SceneNames, ClipsComeFromSourcesAndClipFields) {
 TEST_F(SceneNames, MissingNamesAreThoseWithoutAnEntry) {
   std::string table = (dir_ / "table.json").string();
   EXPECT_EQ(app::TableEntries(table), (std::set<std::string>{"bun_top", "coin", "pop"}));
+  EXPECT_EQ(app::ListedPictureFields(table), (std::set<std::string>{"Baked"}));
   auto missing = app::MissingPictures(dir_.string(), table);
-  EXPECT_EQ(missing.size(), 10u);
+  // The pictures the code picks (order bubbles) are wanted whatever the scenes hold.
+  std::vector<std::string> code = app::CodePictureNames();
+  ASSERT_FALSE(code.empty());
+  EXPECT_NE(std::find(code.begin(), code.end(), "pizza_round"), code.end());
+  for (const auto& c : code) EXPECT_EQ(std::count(missing.begin(), missing.end(), c), 1) << c;
+  std::erase_if(missing,
+                [&](const std::string& m) { return std::find(code.begin(), code.end(), m) != code.end(); });
+  EXPECT_EQ(missing.size(), 13u);
   EXPECT_EQ(std::count(missing.begin(), missing.end(), "coin"), 0);
+  EXPECT_EQ(std::count(missing.begin(), missing.end(), "baked_round"), 1);
   EXPECT_EQ(app::MissingClips(dir_.string(), table), (std::vector<std::string>{"tap", "yay"}));
   // No table at all: every picture is missing, nothing crashes.
-  EXPECT_EQ(app::MissingPictures(dir_.string(), (dir_ / "none.json").string()).size(), 12u);
+  EXPECT_EQ(app::MissingPictures(dir_.string(), (dir_ / "none.json").string()).size(), 14u + code.size());
   EXPECT_TRUE(app::ScenePictureNames((dir_ / "no such folder").string()).empty());
 }
 

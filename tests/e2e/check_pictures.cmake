@@ -1,0 +1,18 @@
+# diner check on pictures: cmake -DDINER=... -DSCENES=... -DASSETS=... -P check_pictures.cmake
+execute_process(COMMAND ${DINER} check --scenes ${SCENES} --assets ${ASSETS} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "diner check: exit ${rc}, expected 1 for pictures without an entry\n${out}")
+endif()
+foreach(want "picture \"ball\" has no entry" "picture \"jar\" has no entry" "picture \"pizza_round\" has no entry"
+        "note: picture \"unused_thing\"")
+  string(FIND "${out}" "${want}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "diner check: output lacks ${want}\n${out}")
+  endif()
+endforeach()
+foreach(unwanted "picture \"crate\" has no entry" "note: picture \"crate\"" "note: picture \"chosen_in_code\"")
+  string(FIND "${out}" "${unwanted}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "diner check: output has ${unwanted}\n${out}")
+  endif()
+endforeach()
