@@ -1,13 +1,15 @@
-// The burger and sandwich drags: their pick-up, follow and release effects, and their names.
+// The meat-line drags: their pick-up, follow and release effects.
 #include "cooking/drags.h"
 
 #include <cmath>
 
+#include "cooking/drags_register.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 
 using cooking::Hide;
 using cooking::Show;
+using namespace cooking::drag_fields;
 
 // ---------------------------------------------------------------- effects
 
@@ -102,161 +104,8 @@ void CrankDrag::BringNextIn() {
   if (Next_Btn) engine::tween::AnchorMoveX(Next_Btn.get(), -30, 1.5f).SetEase(engine::Ease::OutBounce);
 }
 
-void Sandwich::Rotation_Drag_SWTamsorSandwich::BringNextIn() {
-  Show(Next_Btn);
-}
-
-// ---------------------------------------------------------------- toaster
-
-namespace {
-void CopySprite(engine::GameObject* to, const engine::ObjRef& from) {
-  if (to && to->sprite && from && from->sprite) to->sprite->picture = from->sprite->picture;
-}
-}  // namespace
-
-void Sandwich::Drag_Toaster_SWTamsorSandwich::OnPickUp() {
-  CopySprite(gameObject(), Toaster_Change);
-}
-void Sandwich::Drag_Toaster_SWTamsorSandwich::OnReleased() {
-  CopySprite(gameObject(), Current_Sprite);
-}
-
-void Sandwich::Drag_Ready_Toaster_SWTamsorSandwich::OnPickUp() {
-  int bread = GameManager::Instance()->_G_Bread;
-  if (bread == 1) CopySprite(gameObject(), Toaster_Change);
-  if (bread == 2) CopySprite(gameObject(), Toaster_Change_Brown);
-  cooking::SetOrder(gameObject(), 20);
-}
-void Sandwich::Drag_Ready_Toaster_SWTamsorSandwich::OnReleased() {
-  int bread = GameManager::Instance()->_G_Bread;
-  if (bread == 1) CopySprite(gameObject(), Current_Sprite);
-  if (bread == 2) CopySprite(gameObject(), Current_Sprite_Brown);
-  cooking::SetOrder(gameObject(), Order_layer_down);
-}
-
 // ---------------------------------------------------------------- registration
-
-namespace {
-template <class T>
-void Beater(engine::ClassBuilder<T>& r) {
-  r.template Base<BoundedDragController>()
-      .Field("Hand_Beater", &T::Hand_Beater)
-      .Field("Current_Indi", &T::Current_Indi)
-      .Field("Current_Meat", &T::Current_Meat)
-      .Field("Meat_Anim", &T::Meat_Anim)
-      .Field("Bitter_Sound", &T::Bitter_Sound)
-      .Field("Bar_Panel_Front", &T::Bar_Panel_Front)
-      .Field("Mix_s", &T::Mix_s);
-}
-template <class T>
-void TopBun(engine::ClassBuilder<T>& r) {
-  r.template Base<BoundedDragController>().Field("Hand_Burger", &T::Hand_Burger);
-}
-template <class T>
-void Rotate(engine::ClassBuilder<T>& r) {
-  r.template Base<DragController>().Field("down", &T::down);
-}
-template <class T>
-void GenerateItem(engine::ClassBuilder<T>& r) {
-  r.template Base<DragController>().Field("Drag", &T::Drag).Static("_inst", &T::_inst);
-}
-template <class T>
-void Crank(engine::ClassBuilder<T>& r) {
-  r.Field("Meat_Anim", &T::Meat_Anim)
-      .Field("Rotate_s", &T::Rotate_s)
-      .Field("Rotate_s_2", &T::Rotate_s_2)
-      .Field("Rotate_Indication", &T::Rotate_Indication)
-      .Field("LoadingBar", &T::LoadingBar)
-      .Field("Loading_Bar_All_Item", &T::Loading_Bar_All_Item)
-      .Field("Active_Meat", &T::Active_Meat)
-      .Field("LoadingTime", &T::LoadingTime)
-      .Field("Next_Btn", &T::Next_Btn);
-}
-}  // namespace
-
-DINER_REGISTER(Meat_Drag_BurgerFriedTamsor, "Meat_Drag_BurgerFriedTamsor") {
-  r.Base<DragController>();
-}
-DINER_REGISTER(Bottle_Drag_BurgerFriedTamsor, "Bottle_Drag_BurgerFriedTamsor") {
-  r.Base<DragController>();
-}
-DINER_REGISTER(DragTamsorSandwich, "DragTamsorSandwich") {
-  r.Base<DragController>();
-}
-DINER_REGISTER(Sandwich::Meat_Drag_SWTamsorSandwich, "Sandwich.Meat_Drag_SWTamsorSandwich") {
-  r.Base<DragController>();
-}
-DINER_REGISTER(Sandwich::Bottle_Drag_SWTamsorSandwich, "Sandwich.Bottle_Drag_SWTamsorSandwich") {
-  r.Base<DragController>();
-}
-
-DINER_REGISTER(Drag_RotateFriedTamsor, "Drag_RotateFriedTamsor") {
-  Rotate(r);
-}
-DINER_REGISTER(Sandwich::Drag_Rotate_SWTamsorSandwich, "Sandwich.Drag_Rotate_SWTamsorSandwich") {
-  Rotate(r);
-}
-
-DINER_REGISTER(Dough_Making_Burger_DragFriedTamsor, "Dough_Making_Burger_DragFriedTamsor") {
-  r.Base<DragController>();
-}
-DINER_REGISTER(Sandwich::Dough_Making_SW_DragTamsorSandwich, "Sandwich.Dough_Making_SW_DragTamsorSandwich") {
-  r.Base<DragController>();
-}
-DINER_REGISTER(Petty_Fry_Burger_DragFriedTamsor, "Petty_Fry_Burger_DragFriedTamsor") {
-  r.Base<DragController>();
-}
-DINER_REGISTER(Sandwich::Petty_Fry_SW_DragTamsorSandwich, "Sandwich.Petty_Fry_SW_DragTamsorSandwich") {
-  r.Base<DragController>();
-}
-
-DINER_REGISTER(Drag_Generic_BeaterFriedTamsor, "Drag_Generic_BeaterFriedTamsor") {
-  Beater(r);
-}
-DINER_REGISTER(Sandwich::Drag_Generic_Beater_SWTamsorSandwich,
-               "Sandwich.Drag_Generic_Beater_SWTamsorSandwich") {
-  Beater(r);
-}
-DINER_REGISTER(Drag_Generic_Burger_TopFriedTamsor, "Drag_Generic_Burger_TopFriedTamsor") {
-  TopBun(r);
-}
-DINER_REGISTER(Sandwich::Drag_Generic_SW_TopTamsorSandwich, "Sandwich.Drag_Generic_SW_TopTamsorSandwich") {
-  TopBun(r);
-}
-
-DINER_REGISTER(Generate_Item_DragFriedTamsor, "Generate_Item_DragFriedTamsor") {
-  GenerateItem(r);
-}
-DINER_REGISTER(Sandwich::Generate_Item_Drag_SWTamsorSandwich,
-               "Sandwich.Generate_Item_Drag_SWTamsorSandwich") {
-  GenerateItem(r);
-}
 
 DINER_REGISTER(CrankDrag, "Cooking.CrankDrag") {
   Crank(r);
-}
-DINER_REGISTER(rotation_DragFriedTamsor, "rotation_DragFriedTamsor") {
-  r.Base<CrankDrag>();
-}
-DINER_REGISTER(Sandwich::Rotation_Drag_SWTamsorSandwich, "Sandwich.Rotation_Drag_SWTamsorSandwich") {
-  r.Base<CrankDrag>();
-}
-
-DINER_REGISTER(Own_drag_SCriptFriedTamsor, "Own_drag_SCriptFriedTamsor") {}
-DINER_REGISTER(Sandwich::Own_Drag_Script_SWTamsorSandwich, "Sandwich.Own_Drag_Script_SWTamsorSandwich") {}
-
-DINER_REGISTER(Sandwich::Drag_Toaster_SWTamsorSandwich, "Sandwich.Drag_Toaster_SWTamsorSandwich") {
-  r.Base<DragController>()
-      .Field("Toaster_Change", &Sandwich::Drag_Toaster_SWTamsorSandwich::Toaster_Change)
-      .Field("Current_Sprite", &Sandwich::Drag_Toaster_SWTamsorSandwich::Current_Sprite);
-}
-DINER_REGISTER(Sandwich::Drag_Ready_Toaster_SWTamsorSandwich,
-               "Sandwich.Drag_Ready_Toaster_SWTamsorSandwich") {
-  using T = Sandwich::Drag_Ready_Toaster_SWTamsorSandwich;
-  r.Base<DragController>()
-      .Field("Toaster_Change", &T::Toaster_Change)
-      .Field("Toaster_Change_Brown", &T::Toaster_Change_Brown)
-      .Field("Current_Sprite", &T::Current_Sprite)
-      .Field("Current_Sprite_Brown", &T::Current_Sprite_Brown)
-      .Field("Order_layer_down", &T::Order_layer_down);
 }

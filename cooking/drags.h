@@ -1,17 +1,8 @@
-// Every draggable ingredient and tool of the burger and sandwich lines, each a difference on
-// the drag skeleton; the sandwich twins are thin subclasses of the same base.
+// The draggable ingredients and tools of the meat lines, each a difference on the drag
+// skeleton; a line's named drags are thin subclasses (in lines/<line>/drags.h).
 #pragma once
 
 #include "cooking/drag_skeleton.h"
-
-// ---------------------------------------------------------------- basic returning drags
-
-/// Meat pieces: the skeleton alone.
-class Meat_Drag_BurgerFriedTamsor : public DragController {};
-/// Bottles: the skeleton alone.
-class Bottle_Drag_BurgerFriedTamsor : public DragController {};
-/// The sandwich's plain returning drag.
-class DragTamsorSandwich : public DragController {};
 
 // ---------------------------------------------------------------- turning drag
 
@@ -25,7 +16,6 @@ class RotateDrag : public DragController {
   void OnFollow() override;
   void OnReleased() override { down = false; }
 };
-class Drag_RotateFriedTamsor : public RotateDrag {};
 
 // ---------------------------------------------------------------- dough and patties
 
@@ -35,7 +25,6 @@ class DoughDrag : public DragController {
   void OnPickUp() override;
   void OnReleased() override;
 };
-class Dough_Making_Burger_DragFriedTamsor : public DoughDrag {};
 
 /// The frying spoon / patties: an object tagged "ready" is drawn on top while held.
 class PettyFryDrag : public DragController {
@@ -43,7 +32,6 @@ class PettyFryDrag : public DragController {
   void OnPickUp() override;
   void OnReleased() override;
 };
-class Petty_Fry_Burger_DragFriedTamsor : public PettyFryDrag {};
 
 // ---------------------------------------------------------------- beater and bun top
 
@@ -58,7 +46,6 @@ class BeaterDrag : public BoundedDragController {
   void OnFollow() override;
   void OnReleased() override;
 };
-class Drag_Generic_BeaterFriedTamsor : public BeaterDrag {};
 
 /// The top bun: stays, inside a world rectangle; hides its hint at pick-up.
 class TopBunDrag : public BoundedDragController {
@@ -68,7 +55,6 @@ class TopBunDrag : public BoundedDragController {
  protected:
   void OnPickUp() override;
 };
-class Drag_Generic_Burger_TopFriedTamsor : public TopBunDrag {};
 
 // ---------------------------------------------------------------- generated items
 
@@ -88,7 +74,6 @@ class GenerateItemDrag : public DragController {
   void OnPickUp() override { Drag = true; }
   void OnReleased() override { Drag = false; }
 };
-class Generate_Item_DragFriedTamsor : public GenerateItemDrag<Generate_Item_DragFriedTamsor> {};
 
 // ---------------------------------------------------------------- the crank
 
@@ -115,48 +100,3 @@ class CrankDrag : public engine::Controller {
   engine::Vec3 rotate_drag;  ///< rotation of the previous frame, degrees
   bool _isRotating = false;
 };
-class rotation_DragFriedTamsor : public CrankDrag {};
-
-/// A drag placeholder that does nothing.
-class Own_drag_SCriptFriedTamsor : public engine::Controller {};
-
-// ---------------------------------------------------------------- sandwich twins
-
-namespace Sandwich {
-class Meat_Drag_SWTamsorSandwich : public DragController {};
-class Bottle_Drag_SWTamsorSandwich : public DragController {};
-class Drag_Rotate_SWTamsorSandwich : public RotateDrag {};
-class Dough_Making_SW_DragTamsorSandwich : public DoughDrag {};
-class Petty_Fry_SW_DragTamsorSandwich : public PettyFryDrag {};
-class Drag_Generic_Beater_SWTamsorSandwich : public BeaterDrag {};
-class Drag_Generic_SW_TopTamsorSandwich : public TopBunDrag {};
-class Generate_Item_Drag_SWTamsorSandwich : public GenerateItemDrag<Generate_Item_Drag_SWTamsorSandwich> {};
-class Own_Drag_Script_SWTamsorSandwich : public engine::Controller {};
-
-/// The crank twin: brings the Next button in by activating it.
-class Rotation_Drag_SWTamsorSandwich : public CrankDrag {
- protected:
-  void BringNextIn() override;
-};
-
-/// A bread slice: shows the toaster's picture while held, its own picture again at release.
-class Drag_Toaster_SWTamsorSandwich : public DragController {
- public:
-  engine::ObjRef Toaster_Change, Current_Sprite;  ///< sprite holders
-
- protected:
-  void OnPickUp() override;
-  void OnReleased() override;
-};
-
-/// A toast: shows the toasted picture of the chosen bread while held, drawn on top.
-class Drag_Ready_Toaster_SWTamsorSandwich : public DragController {
- public:
-  engine::ObjRef Toaster_Change, Toaster_Change_Brown, Current_Sprite, Current_Sprite_Brown;
-  int Order_layer_down = 0;  ///< drawing order after release
-
- protected:
-  void OnPickUp() override;
-  void OnReleased() override;
-};
-}  // namespace Sandwich

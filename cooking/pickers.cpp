@@ -87,10 +87,6 @@ void ToppingSource::BringOkIn() {
   cooking::Show(Ok_Btn);
 }
 
-void Sandwich::Template_generator_SWTamsorSandwich::BringOkIn() {
-  if (Ok_Btn) engine::tween::AnchorMoveX(Ok_Btn.get(), -30, 1).SetEase(engine::Ease::OutBounce);
-}
-
 // ---------------------------------------------------------------- scroll hint
 
 void ScrollHint::OnEnable() {
@@ -296,28 +292,12 @@ DINER_REGISTER(ToppingSource, "Cooking.ToppingSource") {
       .Field("count_layer", &ToppingSource::count_layer)
       .Method("RemoveLastItem", &ToppingSource::RemoveLastItem);
 }
-DINER_REGISTER(Template_generatorFriedTamsor, "Template_generatorFriedTamsor") {
-  r.Base<ToppingSource>().Static("instance", &Template_generatorFriedTamsor::instance);
-}
-DINER_REGISTER(Sandwich::Template_generator_SWTamsorSandwich,
-               "Sandwich.Template_generator_SWTamsorSandwich") {
-  r.Base<ToppingSource>();
-}
-
 DINER_REGISTER(ScrollHint, "Cooking.ScrollHint") {
   r.Field("Container", &ScrollHint::Container)
       .Field("First_Value", &ScrollHint::First_Value)
       .Field("Second_Value", &ScrollHint::Second_Value)
       .Method("Stop_Anim", &ScrollHint::Stop_Anim);
 }
-DINER_REGISTER(Scroll_Item_Move_VerticleFriedTamsor, "Scroll_Item_Move_VerticleFriedTamsor") {
-  r.Base<ScrollHint>();
-}
-DINER_REGISTER(Sandwich::Scroll_Item_Move_VerticleTamsorSandwich,
-               "Sandwich.Scroll_Item_Move_VerticleTamsorSandwich") {
-  r.Base<ScrollHint>();
-}
-
 DINER_REGISTER(PageSnapScroll, "Cooking.PageSnapScroll") {
   r.Field("startingPage", &PageSnapScroll::startingPage)
       .Field("fastSwipeThresholdTime", &PageSnapScroll::fastSwipeThresholdTime)
@@ -332,10 +312,4 @@ DINER_REGISTER(PageSnapScroll, "Cooking.PageSnapScroll") {
       .Method("PreviousScreen", &PageSnapScroll::PreviousScreen)
       .Method("SetPage", &PageSnapScroll::SetPage)
       .Method("LerpToPage", &PageSnapScroll::LerpToPage);
-}
-DINER_REGISTER(ScrollSnapRectFriedTamsor, "ScrollSnapRectFriedTamsor") {
-  r.Base<PageSnapScroll>();
-}
-DINER_REGISTER(Sandwich::ScrollSnapRectTamsorSandwich, "Sandwich.ScrollSnapRectTamsorSandwich") {
-  r.Base<PageSnapScroll>();
 }

@@ -32,28 +32,12 @@ class ToppingSource : public engine::Controller {
   void RemoveLastItem();
 
  protected:
-  /// The scene's topping controller (its `Topping_Count`).
-  virtual const char* ToppingMain() const { return "Burger_Topping_MainFriedTamsor"; }
+  /// The scene's topping controller (its `Topping_Count`), by its game name; each line's
+  /// source names its own.
+  virtual const char* ToppingMain() const = 0;
   /// Topping 20 brings up `Ok_Btn`: the burger shows it, the sandwich slides it in.
   virtual void BringOkIn();
 };
-
-class Template_generatorFriedTamsor : public ToppingSource {
- public:
-  static inline engine::CRef<Template_generatorFriedTamsor> instance;
-  void Start() override { instance = this; }
-
- protected:
-  const char* ToppingMain() const override { return "Burger_Topping_MainFriedTamsor"; }
-};
-
-namespace Sandwich {
-class Template_generator_SWTamsorSandwich : public ToppingSource {
- protected:
-  const char* ToppingMain() const override { return "Sandwich.SW_Topping_MainTamsorSandwich"; }
-  void BringOkIn() override;
-};
-}  // namespace Sandwich
 
 // ---------------------------------------------------------------- scroll hint
 
@@ -66,10 +50,6 @@ class ScrollHint : public engine::Controller {
   void OnEnable() override;
   void Stop_Anim();
 };
-class Scroll_Item_Move_VerticleFriedTamsor : public ScrollHint {};
-namespace Sandwich {
-class Scroll_Item_Move_VerticleTamsorSandwich : public ScrollHint {};
-}  // namespace Sandwich
 
 // ---------------------------------------------------------------- page-snapping scroll view
 
@@ -124,10 +104,3 @@ class PageSnapScroll : public engine::Controller {
   int _previousPageSelectionIndex = -1;
   std::vector<engine::ObjRef> _pageSelectionImages;
 };
-class ScrollSnapRectFriedTamsor : public PageSnapScroll {};
-namespace Sandwich {
-class ScrollSnapRectTamsorSandwich : public PageSnapScroll {
- protected:
-  bool LogsIconMismatch() const override { return false; }
-};
-}  // namespace Sandwich

@@ -76,23 +76,3 @@ class TapStation : public engine::Controller {
   /// The sequence of one tap.
   virtual engine::Sequence Tapped();
 };
-
-/// The scene main controllers the burger and sandwich stations reach, by game name.
-struct BurgerLine {
-  static constexpr bool sandwich = false;
-  static constexpr const char* meatMain = "Meat_Mixing_Burger_MainFriedTamsor";
-  static constexpr const char* spoonMain = "Meat_Mixing_Spoon_MainFriedTamsor";
-  static constexpr const char* doughMain = "Dough_Making_BurgerFriedTamsor";
-  static constexpr const char* fryMain = "Petty_Fry_Burger_MainFriedTamsor";
-  static constexpr const char* jug = "jug_coll";
-  static constexpr const char* spoonDrag = "Petty_Fry_Burger_DragFriedTamsor";
-};
-struct SandwichLine {
-  static constexpr bool sandwich = true;
-  static constexpr const char* meatMain = "Sandwich.Meat_Mixing_SW_MainTamsorSandwich";
-  static constexpr const char* spoonMain = "Sandwich.Meat_Mixing_Spoon_Main_SWTamsorSandwich";
-  static constexpr const char* doughMain = "Sandwich.Dough_Making_SWTamsorSandwich";
-  static constexpr const char* fryMain = "Sandwich.Petty_Fry_SW_MainTamsorSandwich";
-  static constexpr const char* jug = "jug_coll_Sw";
-  static constexpr const char* spoonDrag = "Sandwich.Petty_Fry_SW_DragTamsorSandwich";
-};

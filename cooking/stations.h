@@ -1,7 +1,22 @@
-// The stations of the burger and sandwich lines: grinding, seasoning, mixing, frying and patty
-// shaping. Each is one template over the line (which main controllers it reaches, which
-// small differences the sandwich has); the named classes are thin subclasses, and each keeps
-// its own static counter.
+// The meat stations a line builds its patties with: grinding, seasoning, mixing, frying and
+// patty shaping. Each is one template over the line's traits; a line's named classes are thin
+// subclasses (in lines/<line>/stations.h), and each keeps its own static counter.
+//
+// A line's traits name the scene main controllers the stations reach and its small
+// differences:
+//
+//   struct BurgerLine {
+//     static constexpr bool sandwich = false;            // the sandwich's extra praise and hints
+//     static constexpr const char* meatMain = "...";     // grinding scene's main controller
+//     static constexpr const char* spoonMain = "...";    // seasoning and mixing
+//     static constexpr const char* doughMain = "...";    // patty shaping
+//     static constexpr const char* fryMain = "...";      // frying
+//     static constexpr const char* jug = "jug_coll";     // the machine jug's object name
+//     static constexpr const char* spoonDrag = "...";    // the frying spoon's drag class
+//   };
+//
+// The template bodies are in cooking/stations_impl.h and the shared registration helpers in
+// cooking/stations_register.h; a line's stations.cpp includes both and instantiates.
 #pragma once
 
 #include <vector>
@@ -202,45 +217,3 @@ class CapOpenMachineTap : public TapStation {
  protected:
   engine::Sequence Tapped() override { return Cap_Open_btnn(); }
 };
-
-// ---------------------------------------------------------------- the named stations
-
-class Bitter_CollFriedTamsor : public BeaterBowlStation<BurgerLine> {};
-class Bitter_Up_LayerFriedTamsor : public BeaterLayerStation<BurgerLine> {};
-class Meat_ColliderFriedTamsor : public MeatJugStation<Meat_ColliderFriedTamsor, BurgerLine> {};
-class Bottle_CollFriedTamsor : public BottleStation<Bottle_CollFriedTamsor, BurgerLine> {};
-class Onion_CollFriedTamsor : public OnionStation<BurgerLine> {};
-class Oil_Bottle_CollFriedTamsor : public OilBottleStation<Oil_Bottle_CollFriedTamsor, BurgerLine> {};
-class Petty_CollFriedTamsor : public PattyPanStation<BurgerLine> {};
-class Spoon_Petty_CollFriedTamsor : public SpoonTurnStation<BurgerLine> {};
-class Plate_Petty_CollFriedTamsor : public PattyPlateStation<Plate_Petty_CollFriedTamsor, BurgerLine> {};
-class Dough_Making_Trey_CollFriedTamsor : public DoughTrayStation<BurgerLine> {};
-class Ready_Dough_Plate_CollFriedTamsor
-    : public ShapedPattyPlateStation<Ready_Dough_Plate_CollFriedTamsor, BurgerLine> {};
-class Trey_Petty_BtnFriedTamsor : public PattyPressTap<BurgerLine> {};
-class Cap_Close_BtnFriedTamsor : public CapCloseTap<BurgerLine, true> {};
-class Cap_Close_Btn_Machine_BtnFriedTamsor : public CapCloseTap<BurgerLine, false> {};
-class Cap_Open_BtnFriedTamsor : public CapOpenTap<BurgerLine> {};
-class Cap_Open_Btn_Machine_BtnFriedTamsor : public CapOpenMachineTap<BurgerLine> {};
-
-namespace Sandwich {
-class Bitter_Coll_SWTamsorSandwich : public BeaterBowlStation<SandwichLine> {};
-class Bitter_Up_Layer_SWTamsorSandwich : public BeaterLayerStation<SandwichLine> {};
-class Meat_Collider_SWTamsorSandwich : public MeatJugStation<Meat_Collider_SWTamsorSandwich, SandwichLine> {};
-class Bottle_Coll_SWTamsorSandwich : public BottleStation<Bottle_Coll_SWTamsorSandwich, SandwichLine> {};
-class Onion_Coll_SWTamsorSandwich : public OnionStation<SandwichLine> {};
-class Oil_Bottle_Coll_SWTamsorSandwich
-    : public OilBottleStation<Oil_Bottle_Coll_SWTamsorSandwich, SandwichLine> {};
-class Petty_Coll_SWTamsorSandwich : public PattyPanStation<SandwichLine> {};
-class Spoon_Petty_Coll_SWTamsorSandwich : public SpoonTurnStation<SandwichLine> {};
-class Plate_Petty_Coll_SWTamsorSandwich
-    : public PattyPlateStation<Plate_Petty_Coll_SWTamsorSandwich, SandwichLine> {};
-class Dough_Making_Trey_Coll_SWTamsorSandwich : public DoughTrayStation<SandwichLine> {};
-class Ready_Dough_Plate_Coll_SWTamsorSandwich
-    : public ShapedPattyPlateStation<Ready_Dough_Plate_Coll_SWTamsorSandwich, SandwichLine> {};
-class Trey_Petty_Btn_SWTamsorSandwich : public PattyPressTap<SandwichLine> {};
-class Cap_Close_Btn_SWTamsorSandwich : public CapCloseTap<SandwichLine, true> {};
-class Cap_Close_Btn_Machine_Btn_SWTamsorSandwich : public CapCloseTap<SandwichLine, false> {};
-class Cap_Open_Btn_SWTamsorSandwich : public CapOpenTap<SandwichLine> {};
-class Cap_Open_Btn_Machine_Btn_SWTamsorSandwich11 : public CapOpenMachineTap<SandwichLine> {};
-}  // namespace Sandwich

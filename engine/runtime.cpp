@@ -204,7 +204,6 @@ GameObject* Runtime::Instantiate(GameObject* original, GameObject* parent, bool 
         Error("Instantiate: cannot copy an unregistered controller on " + src->Path());
         continue;
       }
-      Registry::Get().Find(info->name);
       auto copy = info->create();
       copy->class_ = info;
       copy->enabled_ = c->enabled_;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cooking/counter_calls.h"
 #include "core/achievement_storage.h"
 #include "core/prefs_store.h"
-#include "restaurant/coins.h"
-#include "restaurant/counter_calls.h"
+#include "wallet/wallet.h"
 
 using engine::Sequence;
 using engine::Wait;

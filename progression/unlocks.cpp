@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "ads/ad_facade.h"
+#include "cooking/counter_calls.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
-#include "restaurant/coins.h"
-#include "restaurant/counter_calls.h"
+#include "wallet/wallet.h"
 
 engine::CRef<Unlock_Coins> Unlock_Coins::instance;
 int Unlock_Coins::currntLock = 0;

@@ -2,26 +2,18 @@
 #include "restaurant/coins.h"
 
 #include "ads/rewarded_video.h"
+#include "cooking/counter_calls.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
-#include "restaurant/counter_calls.h"
 #include "restaurant/serving.h"
 #include "restaurant/serving_order.h"
 
 using engine::Sequence;
 using engine::Wait;
 
-engine::CRef<Coin_Update> Coin_Update::instance;
 engine::CRef<Generate_Coin> Generate_Coin::instance;
 
 namespace coins {
-void RefreshLabel() {
-  if (Coin_Update::instance) Coin_Update::instance->OnCheckUpdateCoin();
-}
-void AddToWallet(int delta) {
-  PrefsStore::AddCoins(delta);
-  RefreshLabel();
-}
 void GiveVideoReward(int kind) {
   switch (kind) {
     case kDoubleFinishCoins:
@@ -47,23 +39,6 @@ void GiveVideoReward(int kind) {
 // The ad layer pays a watched video through the coins feature.
 const bool kPayerInstalled = (rewards::SetPayer(&GiveVideoReward), true);
 }  // namespace coins
-
-// ---------------------------------------------------------------- coin label
-
-void Coin_Update::Start() {
-  instance = this;
-  OnCheckUpdateCoin();
-}
-void Coin_Update::OnCheckUpdateCoin() {
-  counter::SetText(CointText, std::to_string(PrefsStore::GetInt("TotalCoin")));
-  counter::PlaySound(coinSound);
-}
-void Coin_Update::OnCheckWatchVideoAddCoinsOpen() {
-  counter::Show(watchVideo, true);
-}
-void Coin_Update::OnCheckWatchVideoAddCoinsClose() {
-  counter::Show(watchVideo, false);
-}
 
 // ---------------------------------------------------------------- coin piles
 
@@ -143,15 +118,6 @@ Sequence Drop_Coins::Shower() {
   }
 }
 
-DINER_REGISTER(Coin_Update, "Coin_Update") {
-  r.Field("CointText", &Coin_Update::CointText)
-      .Field("watchVideo", &Coin_Update::watchVideo)
-      .Field("coinSound", &Coin_Update::coinSound)
-      .Method("OnCheckUpdateCoin", &Coin_Update::OnCheckUpdateCoin)
-      .Method("OnCheckWatchVideoAddCoinsOpen", &Coin_Update::OnCheckWatchVideoAddCoinsOpen)
-      .Method("OnCheckWatchVideoAddCoinsClose", &Coin_Update::OnCheckWatchVideoAddCoinsClose)
-      .Static("instance", &Coin_Update::instance);
-}
 DINER_REGISTER(Generate_Coin, "Generate_Coin") {
   r.Field("OffObject", &Generate_Coin::OffObject)
       .Field("OffObject2", &Generate_Coin::OffObject2)

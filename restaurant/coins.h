@@ -1,26 +1,12 @@
-// Coins: the wallet label, the finish scene's coin piles and flying coins, the coin shower, and
-// the rewards a watched rewarded video pays.
+// Coins at the counter: the finish scene's coin piles and flying coins, the coin shower, and
+// the rewards a watched rewarded video pays (the wallet itself is wallet/wallet.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
-
-/// The coin label of a scene and its watch-a-video-for-coins panel.
-class Coin_Update : public engine::Controller {
- public:
-  static engine::CRef<Coin_Update> instance;
-  engine::ObjRef CointText;   ///< label showing "TotalCoin"
-  engine::ObjRef watchVideo;  ///< the watch-a-video-for-coins panel
-  engine::ObjRef coinSound;   ///< sound source played on each refresh
-
-  void Start() override;
-  /// Shows the wallet in `CointText` and plays the coin sound.
-  void OnCheckUpdateCoin();
-  void OnCheckWatchVideoAddCoinsOpen();
-  void OnCheckWatchVideoAddCoinsClose();
-};
+#include "wallet/wallet.h"
 
 /// The finish scene's coin payout: two coin piles, each counting `generateCoin` coins up on its
 /// label one every 0.1 s, then paying them into the wallet at once.
@@ -71,8 +57,4 @@ enum RewardKind { kDoubleFinishCoins = 0, kFiftyCoins = 1, kNextCustomer = 2, kD
 inline constexpr int kVideoCoins = 50;
 /// Pays the reward of `kind` after a video watched to the end (unknown kinds pay nothing).
 void GiveVideoReward(int kind);
-/// Adds `delta` to "TotalCoin" (read, add, write back) and refreshes the scene's coin label.
-void AddToWallet(int delta);
-/// Refreshes the scene's coin label if there is one.
-void RefreshLabel();
 }  // namespace coins

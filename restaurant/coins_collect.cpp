@@ -1,8 +1,7 @@
-// The tap-to-pop bonus, the pizza counter's money drop and the shaping tap points.
+// The tap-to-pop bonus.
 #include "restaurant/coins_collect.h"
 
-#include "lines/pizza/shape.h"
-#include "restaurant/counter_calls.h"
+#include "cooking/counter_calls.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -57,49 +56,6 @@ Sequence Instantiate_point::Spawn() {
   }
 }
 
-// ---------------------------------------------------------------- pizza counter money
-
-void Money_TransferRovanpizza::OnContactBegin(engine::GameObject* other) {
-  if (!other || other->tag != "Player") return;
-  counter::ShowPicture(engine::Find("indicatior"), false);
-  if (engine::GameObject* burst = engine::Find("Hit_03")) {
-    burst->SetPosition(gameObject()->position());
-    engine::RT().PlayParticles(burst);
-  }
-  // The money stays where it was dropped: its drag is switched off for good.
-  if (engine::Controller* drag = other->GetByClass("DragRovanPizza")) drag->SetEnabled(false);
-  other->SetPosition(gameObject()->position());
-  if (other->sprite) other->sprite->order = 3;
-  other->localScale = {0.8f, 0.8f, 0.8f};
-  Invoke("Next", 1);
-}
-void Money_TransferRovanpizza::Next() {
-  if (engine::GameObject* next = engine::Find("nxt.png2"))
-    engine::tween::LocalMoveX(next, -5.584f, 1).SetEase(engine::Ease::InOutBounce);
-}
-
-// ---------------------------------------------------------------- shaping tap points
-
-void points_counterRovanPizza::Count() {
-  if (Shape_itemTriggerRovanPizza::ins) Shape_itemTriggerRovanPizza::ins->count_click += 1;
-  counter::EnableCollider(gameObject(), false);
-}
-void points_counterRovanPizza::Click_fun() {
-  Count();
-  engine::GameObject* self = gameObject();
-  if (self->childCount() > 0) counter::ShowPicture(self->GetChild(0), true);
-  // The point's pulse stops: its tweens go and its other controllers are switched off.
-  engine::tween::Kill(self);
-  for (const auto& c : self->controllers())
-    if (c.get() != this) c->SetEnabled(false);
-  counter::Show(next_point, true);
-}
-void points_counterRovanPizza::Click_last() {
-  Count();
-  engine::GameObject* self = gameObject();
-  if (self->childCount() > 0) counter::ShowPicture(self->GetChild(0), true);
-}
-
 DINER_REGISTER(Template_particle, "Template_particle") {
   r.Field("hit", &Template_particle::hit)
       .Field("audio", &Template_particle::audio)
@@ -112,12 +68,4 @@ DINER_REGISTER(Mian_script, "Mian_script") {
 }
 DINER_REGISTER(Instantiate_point, "Instantiate_point") {
   r.Field("obj", &Instantiate_point::obj).Field("time", &Instantiate_point::time);
-}
-DINER_REGISTER(Money_TransferRovanpizza, "Money_TransferRovanpizza") {
-  r.Method("Next", &Money_TransferRovanpizza::Next);
-}
-DINER_REGISTER(points_counterRovanPizza, "points_counterRovanPizza") {
-  r.Field("next_point", &points_counterRovanPizza::next_point)
-      .Method("Click_fun", &points_counterRovanPizza::Click_fun)
-      .Method("Click_last", &points_counterRovanPizza::Click_last);
 }

@@ -1,5 +1,4 @@
-// Small collect controllers that count taps or drops: the tap-to-pop bonus, the money drop at the
-// pizza counter and the tap points of pizza shaping.
+// The tap-to-pop bonus: its tappable items, its next button and its spawn points.
 #pragma once
 
 #include <vector>
@@ -35,22 +34,4 @@ class Instantiate_point : public engine::Controller {
   float time = 0;                   ///< the current wait, seconds
   void Start() override;
   engine::Sequence Spawn();
-};
-
-/// Drop target for the money at the pizza counter.
-class Money_TransferRovanpizza : public engine::Controller {
- public:
-  void OnContactBegin(engine::GameObject* other) override;
-  void Next();
-};
-
-/// One tap point of pizza shaping.
-class points_counterRovanPizza : public engine::Controller {
- public:
-  engine::ObjRef next_point;
-  void Click_fun();
-  void Click_last();
-
- private:
-  void Count();
 };

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "restaurant/counter_calls.h"
+#include "cooking/counter_calls.h"
 
 engine::CRef<Packing_Controller> Packing_Controller::instance;
 int Packing_Controller::lastBoxCount = 0;
@@ -290,4 +290,8 @@ DINER_REGISTER(Apple_Flower_SwipeUlo, "Apple_Flower_SwipeUlo") {
 DINER_REGISTER(Flower_Controller, "Flower_Controller") {
   DescribeFirstMove(r);
   r.Field("ScaleOutObject", &Flower_Controller::ScaleOutObject).Field("nextbtn", &Flower_Controller::nextbtn);
+}
+
+void packing::HandToPacking(engine::GameObject* food) {
+  if (auto* packing = Packing_Controller::instance.get()) packing->MainObject = food;
 }

@@ -100,3 +100,8 @@ class Flower_Controller : public FirstMoveDrag {
   void OnDragEvent() override;
   void OnFirstMove() override;
 };
+
+namespace packing {
+/// The food goes into packing: it becomes the packing controller's `MainObject`.
+void HandToPacking(engine::GameObject* food);
+}  // namespace packing

@@ -1,7 +1,7 @@
 // The parcel counter and its dropped items.
 #include "restaurant/packing_parcel.h"
 
-#include "restaurant/counter_calls.h"
+#include "cooking/counter_calls.h"
 #include "restaurant/packing.h"
 
 engine::CRef<Main_ControllerParacel> Main_ControllerParacel::instance;

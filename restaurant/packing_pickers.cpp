@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "cooking/counter_calls.h"
 #include "core/prefs_store.h"
-#include "restaurant/counter_calls.h"
 
 namespace {
 engine::Vec2 PointerPixels() {

@@ -4,10 +4,10 @@
 #include "ads/ad_facade.h"
 #include "audio/sound_effect.h"
 #include "core/game_manager.h"
-#include "core/navigation.h"
 #include "core/prefs_store.h"
 #include "progression/unlocks.h"
 #include "restaurant/order_menu.h"
+#include "shell/navigation.h"
 
 engine::CRef<Selection_Ulo> Selection_Ulo::Instance;
 int Selection_Ulo::lastSelectedItem = 0;

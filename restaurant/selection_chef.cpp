@@ -5,10 +5,10 @@
 
 #include "ads/ad_facade.h"
 #include "core/game_manager.h"
-#include "core/navigation.h"
 #include "core/prefs_store.h"
 #include "restaurant/order_menu.h"
 #include "restaurant/selection.h"
+#include "shell/navigation.h"
 
 engine::CRef<Chef_Dress> Chef_Dress::instance;
 

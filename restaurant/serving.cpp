@@ -2,12 +2,12 @@
 // and the next step.
 #include "restaurant/serving.h"
 
+#include "cooking/counter_calls.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
 #include "progression/achievements.h"
 #include "restaurant/coins.h"
-#include "restaurant/counter_calls.h"
 #include "restaurant/serving_order.h"
 
 engine::CRef<Customer_MovementFinish> Customer_MovementFinish::instance;

@@ -1,9 +1,9 @@
 // Star rating of the level-complete panel and the rate prompt's stars.
 #include "restaurant/stars.h"
 
+#include "cooking/counter_calls.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
-#include "restaurant/counter_calls.h"
 
 using engine::Sequence;
 using engine::Wait;

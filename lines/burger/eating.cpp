@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
+#include "cooking/meal_feedback.h"
 #include "core/game_manager.h"
-#include "lines/burger/meal_feedback.h"
-#include "lines/fries/fries_deco.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -40,9 +39,9 @@ void BiteEater::OnTouchDown() {
   }
   if (count == 20) {
     if (engine::GameObject* next = engine::Find(NextButtonName()))
-      burger::SlideX(next, 0, 1.5f).SetEase(engine::Ease::OutBounce);
-    burger::HubCelebration();
-    burger::HubWinningStar();
+      meal::SlideX(next, 0, 1.5f).SetEase(engine::Ease::OutBounce);
+    meal::HubCelebration();
+    meal::HubWinningStar();
   }
 }
 
@@ -51,7 +50,7 @@ Sequence BiteEater::Agin_Btn() {
   count = 0;
   for (engine::GameObject* bite : engine::RT().FindAllWithTag("Eat")) engine::Destroy(bite);
   if (Eat_Again) engine::tween::LocalJump(Eat_Again.get(), {10, 4, 0}, 1, 1, 1);
-  if (Next_Btn) burger::SlideX(Next_Btn.get(), 10, 1.5f).SetEase(engine::Ease::OutBounce);
+  if (Next_Btn) meal::SlideX(Next_Btn.get(), 10, 1.5f).SetEase(engine::Ease::OutBounce);
   if (Eat_Btn) engine::tween::LocalJump(Eat_Btn.get(), {0, 4, 0}, 1, 1, 1);
 }
 
@@ -111,7 +110,8 @@ void MakeSticksEatable(engine::GameObject* o) {
     o->collider->size.x = std::max(o->sprite->size.x, kFingerWidth);
     o->collider->size.y = o->sprite->size.y;
     o->collider->enabled = true;
-    if (auto* placing = o->Get<Topping_Collider_FriesFriesMakeTamsor>()) placing->SetEnabled(false);
+    // The fries line's placing contact, reached by its registered name.
+    if (auto* placing = o->GetByClass("Topping_Collider_FriesFriesMakeTamsor")) placing->SetEnabled(false);
   }
   for (int i = 0; i < o->childCount(); ++i) MakeSticksEatable(o->GetChild(i));
 }

@@ -1,9 +1,9 @@
 // The burger meal's screens and hand-overs.
 #include "lines/burger/meal_flow.h"
 
+#include "cooking/meal_feedback.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
-#include "lines/burger/meal_feedback.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -56,7 +56,7 @@ void Machine_SelectionFriedTamsor::Machine_Btn(int n) {
 
 void MealNextButton::Next_Btn_() {
   engine::LoadScene(Scene_Name);
-  if (WithAd()) burger::RequestGameEndAd();
+  if (WithAd()) meal::RequestGameEndAd();
 }
 Sequence MealNextButton::_Next_Btn_Add_Coin() {
   co_await Wait(0.1);
@@ -67,7 +67,7 @@ Sequence MealNextButton::Next_Btn_Topping() {
 
 Sequence Next_BtnFriedTamsor16::Mini_Game() {
   burger::DestroyMealObjects();
-  burger::RequestGameEndAd();
+  meal::RequestGameEndAd();
   engine::LoadScene(Scene_Name);
   co_await Wait(0.1);
   // Only reached when this button's object survived the scene change.

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "cooking/meal_feedback.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
-#include "lines/burger/meal_feedback.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -30,37 +30,37 @@ void Meat_Mixing_Burger_MainFriedTamsor::Start() {
   ground_ = false;
   int machine = GameManager::Instance()->_G_Machine;
   if (machine == 1) {
-    burger::Show(Machine_Btn);
-    burger::Show(Machine_Handle, false);
+    meal::Show(Machine_Btn);
+    meal::Show(Machine_Handle, false);
   } else if (machine == 2) {
-    burger::Show(Machine_Handle);
-    burger::Show(Machine_Btn, false);
+    meal::Show(Machine_Handle);
+    meal::Show(Machine_Btn, false);
   }
 }
 
 Sequence Meat_Mixing_Burger_MainFriedTamsor::Btn_Machine_Down() {
   co_await Wait(0.1);
   Red_Btn = true;
-  burger::Show(Meat_Anim);
-  burger::EnableAnimation(Meat_Anim, true);
-  burger::Show(Machine_Btn_Indication, false);
+  meal::Show(Meat_Anim);
+  meal::EnableAnimation(Meat_Anim, true);
+  meal::Show(Machine_Btn_Indication, false);
   ShowPicture(Machine_Btn_Red, false);  // the pressed look
-  burger::Show(Grinding_Sound);
-  burger::StartMachineVibration();
+  meal::Show(Grinding_Sound);
+  meal::StartMachineVibration();
 }
 
 Sequence Meat_Mixing_Burger_MainFriedTamsor::Btn_Machine_Up() {
   co_await Wait(0.1);
   Red_Btn = false;
-  burger::EnableAnimation(Meat_Anim, false);
+  meal::EnableAnimation(Meat_Anim, false);
   ShowPicture(Machine_Btn_Red, true);
-  burger::Show(Grinding_Sound, false);
-  burger::StopMachineVibration();
+  meal::Show(Grinding_Sound, false);
+  meal::StopMachineVibration();
 }
 
 void Meat_Mixing_Burger_MainFriedTamsor::Update() {
   if (!Red_Btn) return;
-  for (auto& m : Active_Meat) burger::Show(m, false);
+  for (auto& m : Active_Meat) meal::Show(m, false);
   engine::Image* bar = LoadingBar && LoadingBar->image ? LoadingBar->image.get() : nullptr;
   if (!bar) return;
   // Grinding advances only while the button is held, and never goes back.
@@ -68,18 +68,18 @@ void Meat_Mixing_Burger_MainFriedTamsor::Update() {
     bar->fillAmount = std::min(1.0f, bar->fillAmount + LoadingTime * engine::DeltaTime());
   if (bar->fillAmount >= 1 && !ground_) {
     ground_ = true;
-    burger::Show(Loading_Bar_for_Btn_Machine, false);
-    burger::EnableButton(Machine_Btn_Red, false);
-    burger::Show(Next_Btn);
-    burger::HubConfetty();
-    burger::WinningSound();
+    meal::Show(Loading_Bar_for_Btn_Machine, false);
+    meal::EnableButton(Machine_Btn_Red, false);
+    meal::Show(Next_Btn);
+    meal::HubConfetty();
+    meal::WinningSound();
   }
 }
 
 void Machine_meat_Complete_AnimFriedTamsor::Stop_Sound() {
   if (GameManager::Instance()->_G_Machine != 1) return;
-  burger::Show(Grinding_Sound, false);
-  burger::StopMachineVibration();
+  meal::Show(Grinding_Sound, false);
+  meal::StopMachineVibration();
 }
 
 // ---------------------------------------------------------------- seasoning and mixing
@@ -93,12 +93,12 @@ void Meat_Anim_CmpFriedTamsor::Animation_Complete() {
   if (Bitter_Drag)
     engine::tween::LocalMoveY(Bitter_Drag.get(), 14, 1).SetEase(engine::Ease::OutBounce);  // it flies away
   if (auto* spoon = Meat_Mixing_Spoon_MainFriedTamsor::_inst.get()) {
-    burger::Show(spoon->Next_Btn);
-    burger::Show(spoon->Loading_Panel, false);
+    meal::Show(spoon->Next_Btn);
+    meal::Show(spoon->Loading_Panel, false);
   }
-  burger::Show(Bitter_Sound, false);
-  burger::WinningSound();
-  burger::PraiseParticles();
+  meal::Show(Bitter_Sound, false);
+  meal::WinningSound();
+  meal::PraiseParticles();
 }
 
 void Press_Release_RelayFriedTamsor::OnTouchDown() {

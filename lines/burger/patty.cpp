@@ -1,8 +1,8 @@
 // Patty shaping and frying: main controllers.
 #include "lines/burger/patty.h"
 
-#include "cooking/stations.h"
-#include "lines/burger/meal_feedback.h"
+#include "cooking/meal_feedback.h"
+#include "lines/burger/stations.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -21,15 +21,15 @@ void Petty_Fry_Burger_MainFriedTamsor::Start() {
 
 Sequence Petty_Fry_Burger_MainFriedTamsor::Stove_Btn() {
   co_await Wait(0.01);
-  burger::Show(Off_Btn, false);
-  burger::Show(On_Btn);
-  burger::Show(Indication_Stove_Btn, false);
+  meal::Show(Off_Btn, false);
+  meal::Show(On_Btn);
+  meal::Show(Indication_Stove_Btn, false);
   if (Oil_Bottle) engine::tween::LocalMove(Oil_Bottle.get(), {4.6f, 1.52f, 0}, 1);
-  burger::Show(Fire);
-  burger::PlaySound(Fire_s);
+  meal::Show(Fire);
+  meal::PlaySound(Fire_s);
   co_await Wait(1);
-  burger::Show(Indication_Oil_Bottle);
-  burger::PlaySound(Vo_Add_Oil);
+  meal::Show(Indication_Oil_Bottle);
+  meal::PlaySound(Vo_Add_Oil);
 }
 
 DINER_REGISTER(Dough_Making_BurgerFriedTamsor, "Dough_Making_BurgerFriedTamsor") {

@@ -1,9 +1,10 @@
 // The burger's topping scene.
 #include "lines/burger/topping.h"
 
-#include "cooking/pickers.h"
+#include "cooking/meal_feedback.h"
 #include "core/game_manager.h"
-#include "lines/burger/meal_feedback.h"
+#include "lines/burger/pickers.h"
+#include "restaurant/packing.h"
 
 using engine::Ease;
 using engine::Sequence;
@@ -29,7 +30,7 @@ engine::GameObject* At(const std::vector<engine::ObjRef>& list, int index) {
 }  // namespace
 
 void Burger_Topping_MainFriedTamsor::HideAll(const std::vector<engine::ObjRef>& list) {
-  for (const auto& o : list) burger::Show(o, false);
+  for (const auto& o : list) meal::Show(o, false);
 }
 
 void Burger_Topping_MainFriedTamsor::ResetToppingButtons() {
@@ -49,32 +50,32 @@ void Burger_Topping_MainFriedTamsor::Start() {
 
 Sequence Burger_Topping_MainFriedTamsor::BunPickerIn() {
   co_await Wait(0.1);
-  if (Burger_Grid) burger::SlideX(Burger_Grid.get(), 0, 1.5f).SetEase(Ease::OutBounce);
+  if (Burger_Grid) meal::SlideX(Burger_Grid.get(), 0, 1.5f).SetEase(Ease::OutBounce);
   co_await Wait(1.5);
-  burger::EnableControllerIn(Burger_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
-  burger::PlaySound(vo_Select_Burger);
+  meal::EnableControllerIn(Burger_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
+  meal::PlaySound(vo_Select_Burger);
 }
 
 void Burger_Topping_MainFriedTamsor::Burger_Btn(int n) {
   HideAll(Burger_Bottom);
-  burger::SpokenPraise();
+  meal::SpokenPraise();
   botomvalue = n - 1;
   if (engine::GameObject* bun = At(Burger_Bottom, n - 1)) bun->SetActive(true);
-  burger::Show(Next_Btn_1);
+  meal::Show(Next_Btn_1);
   GameManager* gm = GameManager::Instance();
   gm->IsMainItemCheck = n == gm->MainItemCount + 1;  // the last press counts
 }
 
 void Burger_Topping_MainFriedTamsor::_Next_Btn_1() {
-  burger::PlaySound(Click_2);
-  burger::Show(Burger_Grid, false);
-  burger::Show(Next_Btn_1);
-  burger::Show(Second_Topping_Grid);
+  meal::PlaySound(Click_2);
+  meal::Show(Burger_Grid, false);
+  meal::Show(Next_Btn_1);
+  meal::Show(Second_Topping_Grid);
   Invoke("Second_Topping_Grid_Scroll", 2);
 }
 
 void Burger_Topping_MainFriedTamsor::Second_Topping_Grid_Scroll() {
-  burger::EnableAnimation(Second_Topping_Grid, false);
+  meal::EnableAnimation(Second_Topping_Grid, false);
 }
 
 void Burger_Topping_MainFriedTamsor::Toping_Btn(int n) {
@@ -82,19 +83,19 @@ void Burger_Topping_MainFriedTamsor::Toping_Btn(int n) {
   if (engine::GameObject* popUp = At(All_Pop_Ups, n - 1)) popUp->SetActive(true);
   HideAll(Glow_Array);
   ResetToppingButtons();
-  burger::PlaySound(Click_3);
-  burger::Show(Burger_Press_Indication, false);
+  meal::PlaySound(Click_3);
+  meal::Show(Burger_Press_Indication, false);
 }
 
 void Burger_Topping_MainFriedTamsor::Cross_Btn_Pop_Up() {
-  burger::PlaySound(Click_1);
+  meal::PlaySound(Click_1);
   HideAll(All_Pop_Ups);
-  burger::Show(Second_Topping_Grid);
-  burger::Show(Burger_Press_Indication, false);
+  meal::Show(Second_Topping_Grid);
+  meal::Show(Burger_Press_Indication, false);
 }
 
 void Burger_Topping_MainFriedTamsor::Change_Sprite_Btn(int n) {
-  burger::PlaySound(Click_2);
+  meal::PlaySound(Click_2);
   HideAll(Change_Sprite);
   count_Layer += 1;
   Topping_Count = n;
@@ -103,13 +104,13 @@ void Burger_Topping_MainFriedTamsor::Change_Sprite_Btn(int n) {
   // From now on every stamped piece shows this topping.
   if (Template_Object && Template_Object->sprite) {
     Template_Object->sprite->order = count_Layer;
-    if (picture) Template_Object->sprite->picture = burger::PictureOf(picture);
+    if (picture) Template_Object->sprite->picture = meal::PictureOf(picture);
   }
   if (n == 20) HideAll(All_Pop_Ups);
-  burger::Show(Del_Btn);
+  meal::Show(Del_Btn);
   GameManager::Instance()->_Generate = 1;
-  burger::Show(Burger_Press_Indication);
-  burger::PlaySound(Vo_Click_On_The_Burger);
+  meal::Show(Burger_Press_Indication);
+  meal::PlaySound(Vo_Click_On_The_Burger);
   HideAll(Glow_Array);
   if (engine::GameObject* glow = At(Glow_Array, n - 1)) glow->SetActive(true);
   ResetToppingButtons();
@@ -117,18 +118,18 @@ void Burger_Topping_MainFriedTamsor::Change_Sprite_Btn(int n) {
 }
 
 void Burger_Topping_MainFriedTamsor::Ok_Btn_Topping() {
-  burger::Praise();
+  meal::Praise();
   GameManager::Instance()->_Generate = 0;
-  burger::Show(Next_Btn);
-  burger::Show(Ok_Btn);
-  burger::Show(Del_Btn, false);
-  burger::Show(Second_Topping_Grid, false);
+  meal::Show(Next_Btn);
+  meal::Show(Ok_Btn);
+  meal::Show(Del_Btn, false);
+  meal::Show(Second_Topping_Grid, false);
   HideAll(All_Pop_Ups);
   for (const auto& top : Burger_Top)  // the top bun drops on
     if (top) engine::tween::LocalMove(top.get(), {0.25f, 0.94f, 0}, 1).SetEase(Ease::OutBounce);
-  burger::Show(Hand_Burger);
-  burger::Show(Burger_Press_Indication, false);
-  burger::HubConfetty();
+  meal::Show(Hand_Burger);
+  meal::Show(Burger_Press_Indication, false);
+  meal::HubConfetty();
 }
 
 void Burger_Topping_MainFriedTamsor::OnCheckNextbtn() {
@@ -138,15 +139,15 @@ void Burger_Topping_MainFriedTamsor::OnCheckNextbtn() {
       source->All_Burger->SetParent(bun, true);
     bun->localPosition = {0, 8, 0};
   }
-  burger::Show(packing);
-  burger::WinningSound();
-  burger::PraiseParticles();
+  meal::Show(packing);
+  meal::WinningSound();
+  meal::PraiseParticles();
   Invoke("wait", 0.2);
 }
 
 void Burger_Topping_MainFriedTamsor::wait() {
   gameObject()->SetActive(false);
-  burger::HandToPacking(At(Burger_Bottom, botomvalue));
+  packing::HandToPacking(At(Burger_Bottom, botomvalue));
   auto* source = Template_generatorFriedTamsor::instance.get();
   if (!source) return;
   GameManager* gm = GameManager::Instance();

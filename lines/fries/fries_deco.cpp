@@ -1,10 +1,11 @@
 // Fries decoration: box choice, stick placement, sauce choice and the hand-over to packing.
 #include "lines/fries/fries_deco.h"
 
+#include "cooking/meal_feedback.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
-#include "lines/burger/meal_feedback.h"
 #include "restaurant/order_menu.h"
+#include "restaurant/packing.h"
 #include "restaurant/selection.h"
 
 using engine::Ease;
@@ -25,7 +26,7 @@ bool FriesAreTheOrder() {
 
 engine::TweenHandle AnchorX(const engine::ObjRef& o, float x, float seconds) {
   if (!o) return {};
-  return burger::SlideX(o.get(), x, seconds);
+  return meal::SlideX(o.get(), x, seconds);
 }
 }  // namespace
 
@@ -40,23 +41,23 @@ void Fries_Deco_MainFriesMakeTamsor::Start() {
 Sequence Fries_Deco_MainFriesMakeTamsor::BoxGridIn() {
   AnchorX(Box_Grid, 0, 1.5f).SetEase(Ease::OutBounce);
   co_await Wait(1.5);
-  burger::EnableControllerIn(Box_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
-  burger::PlaySound(vo_box);
+  meal::EnableControllerIn(Box_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
+  meal::PlaySound(vo_box);
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Boxes_Btn(int btn) {
-  burger::Praise();
-  for (auto& b : Box_Active) burger::Show(b, false);
+  meal::Praise();
+  for (auto& b : Box_Active) meal::Show(b, false);
   boxvalue = btn - 1;
-  if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) burger::Show(Box_Active[boxvalue]);
-  burger::Show(Ok_Btn);
+  if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) meal::Show(Box_Active[boxvalue]);
+  meal::Show(Ok_Btn);
   GameManager* gm = GameManager::Instance();
   if (FriesAreTheOrder()) gm->IsMainItemCheck = btn == gm->MainItemCount + 1;
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Ok_Btn_F(int /*btn*/) {
   AnchorX(Ok_Btn, 1000, 1).SetEase(Ease::OutBounce);
-  burger::WinningSound();
+  meal::WinningSound();
   if (confetty) engine::RT().PlayParticles(confetty.get());
   AnchorX(Box_Grid, -1000, 1).SetEase(Ease::OutBounce);
   AnchorX(Fries_grid, 0, 1.5f).SetEase(Ease::OutBounce);
@@ -64,41 +65,41 @@ void Fries_Deco_MainFriesMakeTamsor::Ok_Btn_F(int /*btn*/) {
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Fries_Grid_Vo() {
-  burger::PlaySound(vo_fries);
+  meal::PlaySound(vo_fries);
 }
 
 // ---------------------------------------------------------------- sauce and finish
 
 void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_() {
-  burger::PlaySound(Click_1);
-  burger::WinningSound();
+  meal::PlaySound(Click_1);
+  meal::WinningSound();
   if (confetty) engine::RT().PlayParticles(confetty.get());
   AnchorX(Souce_Btn, 1000, 1.5f).SetEase(Ease::OutBounce);
-  burger::Show(Box_Grid, false);
-  burger::Show(Souce_Grid);
-  burger::Show(Dell_Btn, false);
-  burger::Show(Template_Generated_Items, false);  // no more sticks can be added or removed
+  meal::Show(Box_Grid, false);
+  meal::Show(Souce_Grid);
+  meal::Show(Dell_Btn, false);
+  meal::Show(Template_Generated_Items, false);  // no more sticks can be added or removed
   AnchorX(Fries_grid, -1000, 1.5f);
   AnchorX(Souce_Grid, 0, 1.5f).SetEase(Ease::OutBounce);
   Invoke("Souce_Grid_Scroll", 1.5);
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Souce_Grid_Scroll() {
-  burger::EnableControllerIn(Souce_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
-  burger::PlaySound(vo_sauce);
+  meal::EnableControllerIn(Souce_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
+  meal::PlaySound(vo_sauce);
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_Grid(int btn) {
-  burger::PlaySound(Click_2);
+  meal::PlaySound(Click_2);
   if (btn >= 1 && btn <= int(Change_Sprite_Souce.size())) {
-    std::string picture = burger::PictureOf(Change_Sprite_Souce[btn - 1].get());
+    std::string picture = meal::PictureOf(Change_Sprite_Souce[btn - 1].get());
     for (engine::GameObject* f : engine::RT().FindAllWithTag("Fries"))
       if (f->sprite) f->sprite->picture = picture;
   }
-  burger::Show(Next_Btn);
-  burger::Show(Fries_Ind, false);
-  burger::HubCelebration();
-  burger::HubWinningStar();
+  meal::Show(Next_Btn);
+  meal::Show(Fries_Ind, false);
+  meal::HubCelebration();
+  meal::HubWinningStar();
   GameManager* gm = GameManager::Instance();
   if (FriesAreTheOrder()) gm->IsDecoItemCheck = btn == gm->DecoItemCount + 1;
 }
@@ -112,14 +113,14 @@ void Fries_Deco_MainFriesMakeTamsor::OnCheckNextbtn() {
         if (stick) stick->SetParent(box, true);
     box->localPosition = {0, 8, 0};
   }
-  burger::Show(packing);
-  burger::WinningSound();
-  burger::PraiseParticles();
+  meal::Show(packing);
+  meal::WinningSound();
+  meal::PraiseParticles();
   Invoke("wait", 0.1);
 }
 
 void Fries_Deco_MainFriesMakeTamsor::wait() {
-  if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) burger::HandToPacking(Box_Active[boxvalue].get());
+  if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) packing::HandToPacking(Box_Active[boxvalue].get());
   gameObject()->SetActive(false);
 }
 
@@ -134,7 +135,7 @@ void Fries_Generator_TemplatesFriesMakeTamsor::Fries_Change_Sprite(int btn) {
   if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) {
     if (deco->Template_Generated_Items)
       tw::LocalMove(deco->Template_Generated_Items.get(), {0, 0, 0}, 1).SetEase(Ease::OutBounce);
-    burger::Show(deco->Fries_Ind);
+    meal::Show(deco->Fries_Ind);
   }
 }
 
@@ -164,7 +165,7 @@ void Fries_Generator_TemplatesFriesMakeTamsor::OnTouchDown() {
       stick->localRotation = template_obj->localRotation;
       break;
   }
-  if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) burger::Show(deco->Fries_Ind, false);
+  if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) meal::Show(deco->Fries_Ind, false);
   if (Fries_Box_Parent) stick->SetParent(Fries_Box_Parent.get(), true);
   instantiateObj = true;
   insideToping = false;
@@ -189,10 +190,10 @@ void Fries_Generator_TemplatesFriesMakeTamsor::RemoveLastItem() {
 void Topping_Collider_FriesFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
   if (gameObject()->tag != "Fries" || other->name != "Fries_Box_Coll") return;
   Fries_Generator_TemplatesFriesMakeTamsor::insideToping = true;
-  burger::SpokenPraise();
+  meal::SpokenPraise();
   if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) {
-    burger::Show(deco->Souce_Btn);
-    burger::Show(deco->Dell_Btn);
+    meal::Show(deco->Souce_Btn);
+    meal::Show(deco->Dell_Btn);
     AnchorX(deco->Souce_Btn, -322, 1).SetEase(Ease::OutBounce);
   }
 }

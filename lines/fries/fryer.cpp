@@ -1,7 +1,7 @@
 // Frying: fryer and tray contacts.
 #include "lines/fries/fryer.h"
 
-#include "lines/burger/meal_feedback.h"
+#include "cooking/meal_feedback.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -26,46 +26,46 @@ void TakeOutOfPlay(engine::GameObject* item, engine::GameObject* target) {
 
 void Fry_Fries_CollFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
   if (gameObject()->name != Game_Object || other->name != Col_Game_Object) return;
-  burger::Show(Current_Indication, false);
+  meal::Show(Current_Indication, false);
   TakeOutOfPlay(gameObject(), other);
-  burger::Show(Active_Item);
-  burger::Show(Loading_Bar_Panel);
-  burger::Show(Loading_Bar_Front);
-  burger::RestartAnimation(Loading_Bar_Front);  // the bar's fill is this animation
-  burger::PlaySound(Drag_s);
-  burger::PlaySound(Fry_S);
+  meal::Show(Active_Item);
+  meal::Show(Loading_Bar_Panel);
+  meal::Show(Loading_Bar_Front);
+  meal::RestartAnimation(Loading_Bar_Front);  // the bar's fill is this animation
+  meal::PlaySound(Drag_s);
+  meal::PlaySound(Fry_S);
   StartSequence(Frying());
 }
 
 Sequence Fry_Fries_CollFriesMakeTamsor::Frying() {
   co_await Wait(2.65);
-  burger::Show(Fries_Anim);
+  meal::Show(Fries_Anim);
   co_await Wait(4.65);
-  burger::StopSound(Fry_S);
-  burger::Show(Next_Indication);
-  burger::Show(Loading_Bar_Panel, false);
-  burger::Show(Ready_Trey_Coll);
+  meal::StopSound(Fry_S);
+  meal::Show(Next_Indication);
+  meal::Show(Loading_Bar_Panel, false);
+  meal::Show(Ready_Trey_Coll);
   if (Active_Item && Active_Item->collider) {
     Active_Item->collider->enabled = true;
     Active_Item->collider->size = {4.07f, 1.77f, 1};
   }
-  burger::PlaySound(Vo_Fries_In_Trey);
+  meal::PlaySound(Vo_Fries_In_Trey);
 }
 
 void Ready_Fries_CollFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
   if (gameObject()->name != Game_Object || other->name != Col_Game_Object) return;
-  burger::PlaySound(Drag_s);
-  burger::Show(Current_Indication, false);
+  meal::PlaySound(Drag_s);
+  meal::Show(Current_Indication, false);
   TakeOutOfPlay(gameObject(), other);
-  burger::Show(Active_Item);
+  meal::Show(Active_Item);
   StartSequence(OnTray());
 }
 
 Sequence Ready_Fries_CollFriesMakeTamsor::OnTray() {
   co_await Wait(0.5);
-  if (auto* main = Fries_Making_2_MainFriesMakeTamsor::inst.get()) burger::Show(main->Next_Btn);
-  burger::WinningSound();
-  burger::PraiseParticles();
+  if (auto* main = Fries_Making_2_MainFriesMakeTamsor::inst.get()) meal::Show(main->Next_Btn);
+  meal::WinningSound();
+  meal::PraiseParticles();
 }
 
 DINER_REGISTER(Fries_Making_2_MainFriesMakeTamsor, "Fries_Making_2_MainFriesMakeTamsor") {

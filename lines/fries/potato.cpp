@@ -1,7 +1,7 @@
 // Potato preparation: pieces fall off one by one, then three cuts release the raw fries.
 #include "lines/fries/potato.h"
 
-#include "lines/burger/meal_feedback.h"
+#include "cooking/meal_feedback.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -48,27 +48,27 @@ Sequence Fries_Making_DragFriesMakeTamsor::DragStep() {
   count += 1;
   if (count_bool) {
     Active_Line += 1;
-    burger::PlaySound(Cut_S);
+    meal::PlaySound(Cut_S);
     count_bool = false;
   }
   engine::GameObject* me = gameObject();
   if (me->sprite) me->sprite->order = count;
-  burger::EnableAnimation(me, true);
+  meal::EnableAnimation(me, true);
   engine::tween::Scale(me, engine::Vec3{1.3f, 1.3f, 1}, 0.1f);
   engine::tween::LocalMoveY(me, -15.3f, 4);  // the piece falls off the bottom
   auto* main = Fries_Making_MainFriesMakeTamsor::inst.get();
-  if (main) burger::Show(main->Fries_Hand, false);
+  if (main) meal::Show(main->Fries_Hand, false);
   co_await Wait(1.5);
   SetEnabled(false);  // the piece can no longer be dragged
   if (Active_Line == 7 && main) {
     Active_Line = 0;
-    burger::Show(main->Line);
+    meal::Show(main->Line);
     if (main->Full_Shape_Potato && main->Full_Shape_Potato->collider) {
       main->Full_Shape_Potato->collider->enabled = true;
       main->Full_Shape_Potato->collider->size = {1, 3, 1};
     }
-    burger::Show(main->Fries_Hand);
-    burger::PlaySound(main->Cut_Out_The_Potato);
+    meal::Show(main->Fries_Hand);
+    meal::PlaySound(main->Cut_Out_The_Potato);
   }
   Raise(ActionMoveEvent);
 }
@@ -85,33 +85,33 @@ Sequence Fries_Making_Drag_Potato_PieceFriesMakeTamsor::CutStep() {
   auto* main = Fries_Making_MainFriesMakeTamsor::inst.get();
   if (count_bool) {
     Active_Next_Btn_Count += 1;
-    burger::PlaySound(Cut_S);
+    meal::PlaySound(Cut_S);
     count_bool = false;
-    if (main) burger::Show(main->Fries_Hand, false);
+    if (main) meal::Show(main->Fries_Hand, false);
   }
   gameObject()->localScale = {0, 0, 1};
-  burger::Show(Next_Shape_Potato);
+  meal::Show(Next_Shape_Potato);
   if (auto* piece = gameObject()->Get<Fries_Making_DragFriesMakeTamsor>()) piece->SetEnabled(false);
   if (Active_Next_Btn_Count > 2) {
     if (Next_Shape_Potato) Next_Shape_Potato->localScale = {0, 0, 0};
     if (main && main->Simple_Fry) {
       main->Simple_Fry->SetActive(true);
-      burger::HopInPlace(main->Simple_Fry.get(), 1, 1, 1);
+      meal::HopInPlace(main->Simple_Fry.get(), 1, 1, 1);
     }
     co_await Wait(0.7);
     if (main) {
-      burger::Show(main->Simple_Fry, false);
-      burger::Show(main->Simple_Fry_Trey);
+      meal::Show(main->Simple_Fry, false);
+      meal::Show(main->Simple_Fry_Trey);
     }
   }
   co_await Wait(0.5);
-  burger::Show(Next_Line);
-  burger::EnableCollider(Next_Shape_Potato);
+  meal::Show(Next_Line);
+  meal::EnableCollider(Next_Shape_Potato);
   if (Active_Next_Btn_Count > 2) {
-    if (main) burger::Show(main->Next_Btn);
+    if (main) meal::Show(main->Next_Btn);
     Active_Next_Btn_Count = 0;
-    burger::WinningSound();
-    burger::HubWinningStar();
+    meal::WinningSound();
+    meal::HubWinningStar();
   }
   Raise(ActionMoveEvent);
 }

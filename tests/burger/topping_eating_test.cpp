@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "game_fixture.h"
 #include "lines/burger/eating.h"
+#include "lines/burger/pickers.h"
 #include "lines/burger/topping.h"
 
 namespace {

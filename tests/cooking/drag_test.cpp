@@ -1,9 +1,10 @@
 // The drag skeleton and its differences: return, stay, clamp, re-layering, turning, the crank.
 #include "cooking/drags.h"
-#include "cooking/hotdog_drags.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "game_fixture.h"
+#include "lines/burger/drags.h"
+#include "lines/hotdog/drags.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // Frying and patty shaping: oil, pan, spoon and plate stations; tray, press taps and plate.
 #include "cooking/drags.h"
-#include "cooking/stations.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "game_fixture.h"
+#include "lines/burger/drags.h"
+#include "lines/burger/stations.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Grinding: the meat jug station, the cap tap stations and the crank handle.
 #include "cooking/drags.h"
-#include "cooking/stations.h"
 #include "core/game_manager.h"
 #include "game_fixture.h"
+#include "lines/burger/drags.h"
+#include "lines/burger/stations.h"
 
 namespace {
 

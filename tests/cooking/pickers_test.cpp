@@ -1,4 +1,5 @@
 // Pickers: stamping toppings under the finger, the scroll hint, and the page-snapping scroll.
+#include "lines/burger/pickers.h"
 #include "cooking/pickers.h"
 #include "core/game_manager.h"
 #include "game_fixture.h"

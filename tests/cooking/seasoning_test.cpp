@@ -1,8 +1,9 @@
 // Seasoning and mixing: the bottle and onion stations, matching by name, the beater's bowl.
 #include "cooking/drags.h"
-#include "cooking/stations.h"
 #include "core/game_manager.h"
 #include "game_fixture.h"
+#include "lines/burger/drags.h"
+#include "lines/burger/stations.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // The sandwich twins' differences, the toaster drags, and praise through the scene's
 // celebration controller and the sound hub.
 #include "cooking/drags.h"
-#include "cooking/stations.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "game_fixture.h"
+#include "lines/burger/drags.h"
+#include "lines/burger/stations.h"
+#include "lines/sandwich/drags.h"
+#include "lines/sandwich/stations.h"
 
 namespace {
 

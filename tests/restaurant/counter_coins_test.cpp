@@ -3,6 +3,7 @@
 
 #include "core/prefs_store.h"
 #include "game_fixture.h"
+#include "lines/pizza/counter_money.h"
 #include "lines/pizza/shape.h"
 #include "restaurant/coins.h"
 #include "restaurant/coins_collect.h"

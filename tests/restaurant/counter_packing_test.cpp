@@ -3,10 +3,10 @@
 
 #include "core/prefs_store.h"
 #include "game_fixture.h"
+#include "lines/hotdog/rolls.h"
 #include "restaurant/packing.h"
 #include "restaurant/packing_parcel.h"
 #include "restaurant/packing_pickers.h"
-#include "restaurant/packing_rolls.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The burger and fries lines' feedback calls: praise and the sound hub through the cooking
 // toolkit's verbs, the ad facade, and the machine's vibration.
-#include "lines/burger/meal_feedback.h"
+#include "cooking/meal_feedback.h"
 
 #include "ads/ad_facade.h"
 #include "cooking/steps.h"
 #include "effects/vibration.h"
-#include "restaurant/packing.h"
 
-namespace burger {
+namespace meal {
 
 void Praise() {
   cooking::Praise();
@@ -98,9 +97,6 @@ void EnableControllerIn(engine::GameObject* root, const char* cls) {
   }
   for (int i = 0; i < root->childCount(); ++i) EnableControllerIn(root->GetChild(i), cls);
 }
-void HandToPacking(engine::GameObject* food) {
-  if (auto* packing = Packing_Controller::instance.get()) packing->MainObject = food;
-}
 std::string PictureOf(const engine::GameObject* o) {
   if (!o) return {};
   if (o->sprite) return o->sprite->picture;
@@ -108,4 +104,4 @@ std::string PictureOf(const engine::GameObject* o) {
   return {};
 }
 
-}  // namespace burger
+}  // namespace meal

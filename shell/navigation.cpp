@@ -1,5 +1,5 @@
 // Back and home buttons, persistent objects and the build-index loader.
-#include "core/navigation.h"
+#include "shell/navigation.h"
 
 #include "ads/ad_facade.h"
 #include "core/game_manager.h"

@@ -1,11 +1,11 @@
 // Hot-dog roll wrapping. The packing controller of the hot-dog lines and the sound hub are
 // reached by their registered names.
-#include "restaurant/packing_rolls.h"
+#include "lines/hotdog/rolls.h"
 
 #include <cmath>
 
 #include "audio/sound_hub.h"
-#include "restaurant/counter_calls.h"
+#include "cooking/counter_calls.h"
 
 int Apple_Cover_Swipe::count_cover = 13;
 int Apple_Cover_Swipe::Active_Next_Btn_Count = 0;

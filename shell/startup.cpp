@@ -1,12 +1,12 @@
 // Start-up screens.
-#include "core/startup.h"
+#include "shell/startup.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "ads/ad_facade.h"
-#include "core/navigation.h"
 #include "core/scene_names.h"
+#include "shell/navigation.h"
 
 int LoadingSceneFriedTamsor::SceneNumber = 0;
 int LoadingSceneFriedTamsor::loadNumber = 0;

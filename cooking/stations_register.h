@@ -1,7 +1,10 @@
-// The game names, fields, counters and operations of the burger and sandwich stations.
+// The fields, counters and operations every line's meat stations register, one helper per
+// station template; a line's registration calls the helper for each named class.
+#pragma once
+
 #include "cooking/stations.h"
 
-namespace {
+namespace cooking::station_fields {
 template <class T>
 void BeaterBowl(engine::ClassBuilder<T>& r) {
   r.template Base<ContactStation>()
@@ -139,107 +142,10 @@ void CapOpenMachine(engine::ClassBuilder<T>& r) {
       .Field("Open_Cap", &T::Open_Cap)
       .Method("Cap_Open_btnn", &T::Cap_Open_btnn);
 }
-}  // namespace
+}  // namespace cooking::station_fields
 
 // The beater's layer station has no fields of its own.
 #define DINER_PLAIN_STATION(T, NAME) \
   DINER_REGISTER(T, NAME) {          \
     r.Base<ContactStation>();        \
   }
-
-DINER_REGISTER(Bitter_CollFriedTamsor, "Bitter_CollFriedTamsor") {
-  BeaterBowl(r);
-}
-DINER_REGISTER(Sandwich::Bitter_Coll_SWTamsorSandwich, "Sandwich.Bitter_Coll_SWTamsorSandwich") {
-  BeaterBowl(r);
-}
-DINER_PLAIN_STATION(Bitter_Up_LayerFriedTamsor, "Bitter_Up_LayerFriedTamsor")
-DINER_PLAIN_STATION(Sandwich::Bitter_Up_Layer_SWTamsorSandwich, "Sandwich.Bitter_Up_Layer_SWTamsorSandwich")
-DINER_REGISTER(Meat_ColliderFriedTamsor, "Meat_ColliderFriedTamsor") {
-  MeatJug(r);
-}
-DINER_REGISTER(Sandwich::Meat_Collider_SWTamsorSandwich, "Sandwich.Meat_Collider_SWTamsorSandwich") {
-  MeatJug(r);
-}
-DINER_REGISTER(Bottle_CollFriedTamsor, "Bottle_CollFriedTamsor") {
-  Bottle(r);
-}
-DINER_REGISTER(Sandwich::Bottle_Coll_SWTamsorSandwich, "Sandwich.Bottle_Coll_SWTamsorSandwich") {
-  Bottle(r);
-}
-DINER_REGISTER(Onion_CollFriedTamsor, "Onion_CollFriedTamsor") {
-  Onion(r);
-}
-DINER_REGISTER(Sandwich::Onion_Coll_SWTamsorSandwich, "Sandwich.Onion_Coll_SWTamsorSandwich") {
-  Onion(r);
-}
-DINER_REGISTER(Oil_Bottle_CollFriedTamsor, "Oil_Bottle_CollFriedTamsor") {
-  OilBottle(r);
-}
-DINER_REGISTER(Sandwich::Oil_Bottle_Coll_SWTamsorSandwich, "Sandwich.Oil_Bottle_Coll_SWTamsorSandwich") {
-  OilBottle(r);
-}
-DINER_REGISTER(Petty_CollFriedTamsor, "Petty_CollFriedTamsor") {
-  PattyPan(r);
-}
-DINER_REGISTER(Sandwich::Petty_Coll_SWTamsorSandwich, "Sandwich.Petty_Coll_SWTamsorSandwich") {
-  PattyPan(r);
-}
-DINER_REGISTER(Spoon_Petty_CollFriedTamsor, "Spoon_Petty_CollFriedTamsor") {
-  SpoonTurn(r);
-}
-DINER_REGISTER(Sandwich::Spoon_Petty_Coll_SWTamsorSandwich, "Sandwich.Spoon_Petty_Coll_SWTamsorSandwich") {
-  SpoonTurn(r);
-}
-DINER_REGISTER(Plate_Petty_CollFriedTamsor, "Plate_Petty_CollFriedTamsor") {
-  PattyPlate(r);
-}
-DINER_REGISTER(Sandwich::Plate_Petty_Coll_SWTamsorSandwich, "Sandwich.Plate_Petty_Coll_SWTamsorSandwich") {
-  PattyPlate(r);
-}
-DINER_REGISTER(Dough_Making_Trey_CollFriedTamsor, "Dough_Making_Trey_CollFriedTamsor") {
-  DoughTray(r);
-}
-DINER_REGISTER(Sandwich::Dough_Making_Trey_Coll_SWTamsorSandwich,
-               "Sandwich.Dough_Making_Trey_Coll_SWTamsorSandwich") {
-  DoughTray(r);
-}
-DINER_REGISTER(Ready_Dough_Plate_CollFriedTamsor, "Ready_Dough_Plate_CollFriedTamsor") {
-  ShapedPattyPlate(r);
-}
-DINER_REGISTER(Sandwich::Ready_Dough_Plate_Coll_SWTamsorSandwich,
-               "Sandwich.Ready_Dough_Plate_Coll_SWTamsorSandwich") {
-  ShapedPattyPlate(r);
-}
-DINER_REGISTER(Trey_Petty_BtnFriedTamsor, "Trey_Petty_BtnFriedTamsor") {
-  PattyPress(r);
-}
-DINER_REGISTER(Sandwich::Trey_Petty_Btn_SWTamsorSandwich, "Sandwich.Trey_Petty_Btn_SWTamsorSandwich") {
-  PattyPress(r);
-}
-DINER_REGISTER(Cap_Close_BtnFriedTamsor, "Cap_Close_BtnFriedTamsor") {
-  CapClose(r);
-}
-DINER_REGISTER(Cap_Close_Btn_Machine_BtnFriedTamsor, "Cap_Close_Btn_Machine_BtnFriedTamsor") {
-  CapClose(r);
-}
-DINER_REGISTER(Sandwich::Cap_Close_Btn_SWTamsorSandwich, "Sandwich.Cap_Close_Btn_SWTamsorSandwich") {
-  CapClose(r);
-}
-DINER_REGISTER(Sandwich::Cap_Close_Btn_Machine_Btn_SWTamsorSandwich,
-               "Sandwich.Cap_Close_Btn_Machine_Btn_SWTamsorSandwich") {
-  CapClose(r);
-}
-DINER_REGISTER(Cap_Open_BtnFriedTamsor, "Cap_Open_BtnFriedTamsor") {
-  CapOpen(r);
-}
-DINER_REGISTER(Sandwich::Cap_Open_Btn_SWTamsorSandwich, "Sandwich.Cap_Open_Btn_SWTamsorSandwich") {
-  CapOpen(r);
-}
-DINER_REGISTER(Cap_Open_Btn_Machine_BtnFriedTamsor, "Cap_Open_Btn_Machine_BtnFriedTamsor") {
-  CapOpenMachine(r);
-}
-DINER_REGISTER(Sandwich::Cap_Open_Btn_Machine_Btn_SWTamsorSandwich11,
-               "Sandwich.Cap_Open_Btn_Machine_Btn_SWTamsorSandwich11") {
-  CapOpenMachine(r);
-}

@@ -1,5 +1,5 @@
 // The main menu.
-#include "core/main_menu.h"
+#include "shell/main_menu.h"
 
 #include "ads/ad_facade.h"
 #include "audio/sound_effect.h"

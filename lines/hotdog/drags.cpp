@@ -1,5 +1,5 @@
 // The batter spoon and the bun knives of the hot-dog line, and the bun-cutting hook.
-#include "cooking/hotdog_drags.h"
+#include "lines/hotdog/drags.h"
 
 #include "cooking/steps.h"
 

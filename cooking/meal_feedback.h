@@ -1,11 +1,11 @@
-// The praise, sound-hub, vibration and ad calls the burger and fries lines make, in one place.
+// The praise, sound-hub, vibration and ad calls of a meal's cooking steps, in one place.
 #pragma once
 
 #include <string>
 
 #include "engine/engine.h"
 
-namespace burger {
+namespace meal {
 
 /// Spoken praise then praise particles of the scene's celebration controller.
 void Praise();
@@ -50,9 +50,7 @@ engine::TweenHandle HopInPlace(engine::GameObject* o, float height, int hops, fl
 
 /// Switches on the first controller of class `cls` found on `root` or below it.
 void EnableControllerIn(engine::GameObject* root, const char* cls);
-/// The food goes into packing: the packing controller's MainObject.
-void HandToPacking(engine::GameObject* food);
 /// The picture an object shows (its sprite, else its image).
 std::string PictureOf(const engine::GameObject* o);
 
-}  // namespace burger
+}  // namespace meal

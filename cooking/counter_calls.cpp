@@ -1,6 +1,6 @@
 // The counter's shared helpers. A scene without the shell's sound player, celebration controller
 // or ad facade simply stays quiet; lines the counter only reads are reached by registered names.
-#include "restaurant/counter_calls.h"
+#include "cooking/counter_calls.h"
 
 #include "ads/ad_facade.h"
 #include "audio/sound_effect.h"

@@ -1,14 +1,13 @@
-// The burger and sandwich stations: what each accepts, its timed steps, its hand-over and its
-// count towards the Next button.
+// The meat stations' bodies: what each accepts, its timed steps, its hand-over and its count
+// towards the Next button. Included by a line's stations.cpp, which instantiates them.
+#pragma once
+
 #include "cooking/stations.h"
 
 #include "core/game_manager.h"
 
-using cooking::Hide;
-using cooking::Show;
-using engine::Wait;
-
-namespace {
+// The scene main controllers of the line, by the traits' names.
+namespace cooking {
 template <class Line>
 cooking::SceneLink MeatMain() {
   return cooking::SceneLink(Line::meatMain);
@@ -25,7 +24,7 @@ template <class Line>
 cooking::SceneLink FryMain() {
   return cooking::SceneLink(Line::fryMain);
 }
-}  // namespace
+}  // namespace cooking
 
 // ---------------------------------------------------------------- beater in the bowl
 
@@ -60,13 +59,13 @@ template <class Self, class Line>
 engine::Sequence MeatJugStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::EnableCollider(gameObject(), false);
   cooking::ShrinkToZero(gameObject());
-  Show(Active_Meat);
+  cooking::Show(Active_Meat);
   meat_count += 1;
   cooking::Play(Drag_s);
   if (Line::sandwich) cooking::PraiseParticles();
   if (meat_count == 3) {
     // The third piece opens the cap control of the machine the player chose.
-    auto main = MeatMain<Line>();
+    auto main = cooking::MeatMain<Line>();
     main.Hide("Meat_Indi");
     int machine = GameManager::Instance()->_G_Machine;
     const char* cap = machine == 1 ? "Btn_Machine_Cap_Open" : machine == 2 ? "Cap_Open" : nullptr;
@@ -85,19 +84,19 @@ engine::Sequence MeatJugStation<Self, Line>::Accepted(engine::ObjRef) {
 template <class Self, class Line>
 engine::Sequence BottleStation<Self, Line>::Accepted(engine::ObjRef) {
   Accept();
-  Show(Active_Anim);
-  Show(Active_Item);
-  co_await Wait(0.5);
-  Show(Sound_S);
-  co_await Wait(1.5);
-  Hide(Sound_S);
-  co_await Wait(0.5);
+  cooking::Show(Active_Anim);
+  cooking::Show(Active_Item);
+  co_await engine::Wait(0.5);
+  cooking::Show(Sound_S);
+  co_await engine::Wait(1.5);
+  cooking::Hide(Sound_S);
+  co_await engine::Wait(0.5);
   cooking::PraiseParticles();
   cooking::SpokenPraise();
   cooking::EnableCollider(Next_item_BoxCollider);
-  Show(Next_Indication);
+  cooking::Show(Next_Indication);
   count += 1;
-  auto main = SpoonMain<Line>();
+  auto main = cooking::SpoonMain<Line>();
   if (count == 1) main.Play("Add_Salt");
   if (count == 2) {
     if (engine::GameObject* bowl = main.Obj("Onion_Bowl")) bowl->localPosition = {0, 0, 0};
@@ -111,11 +110,11 @@ engine::Sequence OnionStation<Line>::Accepted(engine::ObjRef) {
   Accept();
   if (Line::sandwich) cooking::Play(Drag_1_S);
   if (Onion_Bowl) engine::tween::LocalMove(Onion_Bowl.get(), {10, 0, 0}, 1).SetEase(engine::Ease::OutBounce);
-  Show(Active_Item);
-  co_await Wait(1.3);
+  cooking::Show(Active_Item);
+  co_await engine::Wait(1.3);
   cooking::EnableCollider(Next_item_BoxCollider);
-  Show(Next_Indication);
-  auto main = SpoonMain<Line>();
+  cooking::Show(Next_Indication);
+  auto main = cooking::SpoonMain<Line>();
   main.Show("Loading_Panel");
   main.Play("Add_Ingrediants");
   cooking::Praise();
@@ -126,18 +125,18 @@ engine::Sequence OnionStation<Line>::Accepted(engine::ObjRef) {
 template <class Self, class Line>
 engine::Sequence OilBottleStation<Self, Line>::Accepted(engine::ObjRef) {
   Accept();
-  Show(Active_Anim);
+  cooking::Show(Active_Anim);
   cooking::RestartAnimation(Active_Anim);
-  co_await Wait(0.4);
+  co_await engine::Wait(0.4);
   cooking::Play(Oil_Filling_s);
-  co_await Wait(0.3);
-  Show(Active_Item);
+  co_await engine::Wait(0.3);
+  cooking::Show(Active_Item);
   if (Active_Item) engine::tween::Scale(Active_Item.get(), engine::Vec3{1, 1, 0}, 2);
-  co_await Wait(2.8);
+  co_await engine::Wait(2.8);
   cooking::Stop(Oil_Filling_s);
   cooking::Praise();
-  Show(Next_Indication);
-  FryMain<Line>().Play("Vo_Put_Petty_Frying");
+  cooking::Show(Next_Indication);
+  cooking::FryMain<Line>().Play("Vo_Put_Petty_Frying");
   // Each pour brings the next raw patty of the tray into play.
   count += 1;
   if (count <= 3 && count - 1 < static_cast<int>(Trey_Petty.size()))
@@ -149,58 +148,58 @@ template <class Line>
 engine::Sequence PattyPanStation<Line>::Accepted(engine::ObjRef) {
   cooking::ShrinkToZero(gameObject());
   cooking::EnableCollider(gameObject(), false);
-  Show(Active_Meat_Simple_Petty);
+  cooking::Show(Active_Meat_Simple_Petty);
   cooking::HopInPlace(Active_Meat_Simple_Petty, 1, 1, 1);
-  Hide(Stove_Coll);
+  cooking::Hide(Stove_Coll);
   cooking::Play(Drag_s);
-  Hide(Current_Indi);
-  co_await Wait(1);
+  cooking::Hide(Current_Indi);
+  co_await engine::Wait(1);
   cooking::Play(Fry_s);
-  Show(Loading_Panel);
+  cooking::Show(Loading_Panel);
   cooking::RestartAnimation(Loading_Bar_front);
   cooking::Play(Smoke_P);
   if (Oil_Layer) engine::tween::Scale(Oil_Layer.get(), 0.0f, 10);
-  co_await Wait(4.5);
-  Show(Spoon_Indi);
+  co_await engine::Wait(4.5);
+  cooking::Show(Spoon_Indi);
   cooking::EnableCollider(Spoon_Drag);
   cooking::RestoreDrag(Spoon_Drag, Line::spoonDrag);
-  FryMain<Line>().Play("Vo_Change_The_Petty_Side");
-  Hide(Loading_Panel);
+  cooking::FryMain<Line>().Play("Vo_Change_The_Petty_Side");
+  cooking::Hide(Loading_Panel);
   cooking::EnableCollider(Active_Meat_Simple_Petty);
 }
 
 template <class Line>
 engine::Sequence SpoonTurnStation<Line>::Accepted(engine::ObjRef spoon) {
-  co_await Wait(0.1);
-  Hide(Spoon_Indi);
+  co_await engine::Wait(0.1);
+  cooking::Hide(Spoon_Indi);
   cooking::EnableCollider(spoon, false);
   cooking::RemoveDrag(spoon);
   cooking::EnableCollider(gameObject(), false);
   if (!spoon) co_return;
   engine::tween::LocalMove(spoon.get(), {-0.9f, 0.3f, 0}, 0.1f);
   spoon->localScale = engine::Vec3::One();
-  co_await Wait(0.3);
+  co_await engine::Wait(0.3);
   if (!spoon) co_return;
   // The turn: the raw side flattens away while the fried side grows.
   engine::tween::LocalRotate(spoon.get(), {1, 1, 3}, 0.3f);
   cooking::Play(Bounce_s);
   if (Simple_Petty) engine::tween::Scale(Simple_Petty.get(), engine::Vec3{0.35f, 0, 0}, 0.3f);
   if (Ready_Petty) engine::tween::Scale(Ready_Petty.get(), engine::Vec3{0.72f, 0.77f, 0}, 0.3f);
-  Show(Loading_Panel);
+  cooking::Show(Loading_Panel);
   cooking::EnableAnimation(Loading_Bar_Front);
   cooking::Play(Smoke_P);
-  co_await Wait(0.3);
+  co_await engine::Wait(0.3);
   if (!spoon) co_return;
   engine::tween::LocalRotate(spoon.get(), {1, 1, 0}, 0.3f);
-  co_await Wait(1);
+  co_await engine::Wait(1);
   if (!spoon) co_return;
   engine::tween::LocalMove(spoon.get(), {-4.88f, -0.73f, 0}, 0.5f);
   engine::tween::Scale(spoon.get(), engine::Vec3{0.7f, 0.7f, 1}, 0.5f);
-  co_await Wait(3.5);
+  co_await engine::Wait(3.5);
   cooking::Stop(Fry_s);
-  Hide(Loading_Panel);
-  Show(Plate_Indi);
-  FryMain<Line>().Play("Vo_Putt_Petty_in_Plate");
+  cooking::Hide(Loading_Panel);
+  cooking::Show(Plate_Indi);
+  cooking::FryMain<Line>().Play("Vo_Putt_Petty_in_Plate");
   cooking::EnableCollider(Ready_Petty);
 }
 
@@ -208,13 +207,13 @@ template <class Self, class Line>
 engine::Sequence PattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::ShrinkToZero(gameObject());
   cooking::EnableCollider(gameObject(), false);
-  Hide(Current_Indi);
-  Show(Active_Petty_In_Plate);
+  cooking::Hide(Current_Indi);
+  cooking::Show(Active_Petty_In_Plate);
   cooking::HopInPlace(Active_Petty_In_Plate, 1, 1, 1);
   // The Next button is there from the first plated patty on.
-  auto main = FryMain<Line>();
+  auto main = cooking::FryMain<Line>();
   main.Show("Next_Btn");
-  co_await Wait(2);
+  co_await engine::Wait(2);
   count += 1;
   int plated = count;
   if (plated == 3) {
@@ -227,12 +226,12 @@ engine::Sequence PattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   if (plated == 1 || plated == 2) {
     // The oil bottle pops back for the next patty.
     if (Oil_Bottle) engine::tween::Scale(Oil_Bottle.get(), engine::Vec3{0.9f, 0.9f, 0}, 0.01f);
-    co_await Wait(0.15);
+    co_await engine::Wait(0.15);
     cooking::HopInPlace(Oil_Bottle, 0.5f, 1, 0.5f);
-    co_await Wait(0.15);
+    co_await engine::Wait(0.15);
     cooking::EnableCollider(Oil_Bottle);
-    Show(Oil_Bottle_Indi);
-    Show(Stove_Coll);
+    cooking::Show(Oil_Bottle_Indi);
+    cooking::Show(Stove_Coll);
     main.Play("Vo_Add_Oil");
     if (Line::sandwich) cooking::SpokenPraise();
   }
@@ -246,17 +245,17 @@ engine::Sequence DoughTrayStation<Line>::Accepted(engine::ObjRef other) {
   cooking::EnableCollider(gameObject(), false);
   if (gameObject()->collider) gameObject()->collider->size = {0, 0, 0};
   cooking::ShowSprite(gameObject(), false);
-  Show(Active_Meat);
-  Hide(Bowl_Indi);
-  Hide(Trey_Collider);
+  cooking::Show(Active_Meat);
+  cooking::Hide(Bowl_Indi);
+  cooking::Hide(Trey_Collider);
   if (Line::sandwich) {
     cooking::EnableCollider(other, false);
     cooking::SpokenPraise();
   } else {
     cooking::Play(Drag_s);
   }
-  co_await Wait(0.7);
-  auto main = DoughMain<Line>();
+  co_await engine::Wait(0.7);
+  auto main = cooking::DoughMain<Line>();
   main.Show("Petty_Btn_Indi");
   main.Play("Vo_Click_On_Petty");
 }
@@ -265,16 +264,16 @@ template <class Self, class Line>
 engine::Sequence ShapedPattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::ShrinkToZero(gameObject());
   cooking::EnableCollider(gameObject(), false);
-  Show(Active_Meat_In_Plate);
+  cooking::Show(Active_Meat_In_Plate);
   cooking::HopInPlace(Active_Meat_In_Plate, 1, 1, 1);
-  Hide(Plate_Indi);
-  auto main = DoughMain<Line>();
+  cooking::Hide(Plate_Indi);
+  auto main = cooking::DoughMain<Line>();
   if (Line::sandwich) main.Show("Next_Btn");
-  co_await Wait(1);
+  co_await engine::Wait(1);
   // The tray takes dough again; after the first and second patty the bowl hint returns.
-  Show(Trey_Collider);
+  cooking::Show(Trey_Collider);
   if (count <= 1) {
-    Show(Bowl_Indi);
+    cooking::Show(Bowl_Indi);
     main.Play("Vo_Put_Petty_In_Trey");
     if (Line::sandwich) cooking::SpokenPraise();
   }
@@ -292,20 +291,20 @@ engine::Sequence ShapedPattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
 
 template <class Line>
 engine::Sequence PattyPressTap<Line>::Petty_btnn() {
-  co_await Wait(0.1);
+  co_await engine::Wait(0.1);
   count += 1;
   engine::GameObject* self = gameObject();
   engine::Vec3 s = self->localScale;
   engine::tween::Scale(self, engine::Vec3{s.x, s.y - decrease, 0}, 0.5f);
   if (count != 3) co_return;
-  Show(Ready_Petty);
+  cooking::Show(Ready_Petty);
   cooking::HopInPlace(Ready_Petty, 1, 1, 0.5f);
-  auto main = DoughMain<Line>();
+  auto main = cooking::DoughMain<Line>();
   main.Hide("Petty_Btn_Indi");
   main.Show("Petty_Plate_Indi");
   if (Line::sandwich) {
     cooking::EnableCollider(otherobject);
-    Hide(self);  // last: hiding its own object ends this sequence
+    cooking::Hide(self);  // last: hiding its own object ends this sequence
   } else {
     cooking::EnableButton(self, false);
     cooking::EnableCollider(self, false);
@@ -315,77 +314,42 @@ engine::Sequence PattyPressTap<Line>::Petty_btnn() {
 
 template <class Line, bool SaysAddMeat>
 engine::Sequence CapCloseTap<Line, SaysAddMeat>::Cap_Close_Btn_Machine() {
-  co_await Wait(0.1);
+  co_await engine::Wait(0.1);
   cooking::EnableButton(close_cap, false);
   cooking::ShowSprite(close_cap, false);
-  Hide(cap_close_indication);
-  Show(open_cap);
-  co_await Wait(1.1);
-  Show(meat_indication);
-  auto main = MeatMain<Line>();
+  cooking::Hide(cap_close_indication);
+  cooking::Show(open_cap);
+  co_await engine::Wait(1.1);
+  cooking::Show(meat_indication);
+  auto main = cooking::MeatMain<Line>();
   for (engine::GameObject* meat : main.Objs("Trey_Meat")) cooking::EnableCollider(meat);
   if (SaysAddMeat) main.Play("Vo_Add_meat");
 }
 
 template <class Line>
 engine::Sequence CapOpenTap<Line>::Cap_Open_btnn() {
-  co_await Wait(0.1);
-  Show(Close_Cap);
+  co_await engine::Wait(0.1);
+  cooking::Show(Close_Cap);
   cooking::ShowSprite(Close_Cap, true);
-  Hide(Cap_Open_Indi);
-  auto main = MeatMain<Line>();
+  cooking::Hide(Cap_Open_Indi);
+  auto main = cooking::MeatMain<Line>();
   main.Show("Loading_Bar_All_Item");
   cooking::EnableCollider(main.Obj("Handle_Rotate"));
   main.Show("Rotate_indication");
   main.Play("Vo_rotate_the_handle");
-  Hide(Open_Cap);  // last: the cap may be this very object
+  cooking::Hide(Open_Cap);  // last: the cap may be this very object
 }
 
 template <class Line>
 engine::Sequence CapOpenMachineTap<Line>::Cap_Open_btnn() {
-  co_await Wait(0.1);
-  Show(Close_Cap);
+  co_await engine::Wait(0.1);
+  cooking::Show(Close_Cap);
   cooking::ShowSprite(Close_Cap, true);
-  Hide(Cap_Open_Indi);
-  Show(Machine_Btn_Indication);
+  cooking::Hide(Cap_Open_Indi);
+  cooking::Show(Machine_Btn_Indication);
   cooking::EnableButton(Machine_Btn_Click);
-  auto main = MeatMain<Line>();
+  auto main = cooking::MeatMain<Line>();
   main.Show("Loading_Bar_for_Btn_Machine");
   main.Play("Vo_press_machine_btn");
-  Hide(Open_Cap);
+  cooking::Hide(Open_Cap);
 }
-
-// ---------------------------------------------------------------- instances
-
-template class BeaterBowlStation<BurgerLine>;
-template class BeaterBowlStation<SandwichLine>;
-template class BeaterLayerStation<BurgerLine>;
-template class BeaterLayerStation<SandwichLine>;
-template class MeatJugStation<Meat_ColliderFriedTamsor, BurgerLine>;
-template class MeatJugStation<Sandwich::Meat_Collider_SWTamsorSandwich, SandwichLine>;
-template class BottleStation<Bottle_CollFriedTamsor, BurgerLine>;
-template class BottleStation<Sandwich::Bottle_Coll_SWTamsorSandwich, SandwichLine>;
-template class OnionStation<BurgerLine>;
-template class OnionStation<SandwichLine>;
-template class OilBottleStation<Oil_Bottle_CollFriedTamsor, BurgerLine>;
-template class OilBottleStation<Sandwich::Oil_Bottle_Coll_SWTamsorSandwich, SandwichLine>;
-template class PattyPanStation<BurgerLine>;
-template class PattyPanStation<SandwichLine>;
-template class SpoonTurnStation<BurgerLine>;
-template class SpoonTurnStation<SandwichLine>;
-template class PattyPlateStation<Plate_Petty_CollFriedTamsor, BurgerLine>;
-template class PattyPlateStation<Sandwich::Plate_Petty_Coll_SWTamsorSandwich, SandwichLine>;
-template class DoughTrayStation<BurgerLine>;
-template class DoughTrayStation<SandwichLine>;
-template class ShapedPattyPlateStation<Ready_Dough_Plate_CollFriedTamsor, BurgerLine>;
-template class ShapedPattyPlateStation<Sandwich::Ready_Dough_Plate_Coll_SWTamsorSandwich, SandwichLine>;
-template class PattyPressTap<BurgerLine>;
-template class PattyPressTap<SandwichLine>;
-template class CapCloseTap<BurgerLine, true>;
-template class CapCloseTap<BurgerLine, false>;
-template class CapCloseTap<SandwichLine, true>;
-template class CapCloseTap<SandwichLine, false>;
-template class CapOpenTap<BurgerLine>;
-template class CapOpenTap<SandwichLine>;
-template class CapOpenMachineTap<BurgerLine>;
-template class CapOpenMachineTap<SandwichLine>;

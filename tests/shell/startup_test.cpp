@@ -4,10 +4,10 @@
 
 #include "core/achievement_storage.h"
 #include "core/game_manager.h"
-#include "core/navigation.h"
 #include "core/prefs_store.h"
-#include "core/startup.h"
 #include "game_fixture.h"
+#include "shell/navigation.h"
+#include "shell/startup.h"
 
 namespace {
 

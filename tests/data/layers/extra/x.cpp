@@ -1,0 +1,2 @@
+// Wrong: a folder the table does not know.
+#include "core/state.h"

@@ -1,0 +1,2 @@
+// Wrong: one line includes another.
+#include "lines/one/a.h"

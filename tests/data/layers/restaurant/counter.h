@@ -1,0 +1,2 @@
+// Fine.
+#include "core/state.h"
