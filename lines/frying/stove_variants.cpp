@@ -4,7 +4,7 @@
 #include "ads/ad_facade.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
-#include "core/navigation.h"
+#include "shell/navigation.h"
 
 // ---- rolls, buns and meat
 
