@@ -53,9 +53,12 @@ int Glaze_Donut_Making_4_Main_LPTamsorBurger::Shape() {
 }
 
 namespace {
+// A scene opened with no shape chosen yet (0) or a number past its lists shows the first shape,
+// so every per-shape list is read at a real entry.
 template <class T>
 T At(const std::vector<T>& list, int k) {
-  return k >= 0 && k < static_cast<int>(list.size()) ? list[k] : T{};
+  if (list.empty()) return T{};
+  return k >= 0 && k < static_cast<int>(list.size()) ? list[k] : list.front();
 }
 }  // namespace
 

@@ -57,7 +57,8 @@ class Glaze_Donut_Making_4_Main_LPTamsorBurger
 
   const frying::StoveTraits& traits() const override { return frying::kFriedChicken; }
   frying::StoveSlot Slot(int s) const override;
-  /// The chosen shape as an index into the per-shape lists (`Fri_Chick_Meat` - 1), or -1.
+  /// The chosen shape as an index into the per-shape lists (`Fri_Chick_Meat` - 1; -1 when none
+  /// is chosen, which the lists read as their first shape).
   static int Shape();
 
  protected:

@@ -342,6 +342,18 @@ TEST_F(Stove, TheFriedChickenVariantWorksOnTheChosenShapesObjects) {
   EXPECT_FALSE(Obj("Next")->activeSelf());
 }
 
+TEST_F(Stove, TheFriedChickenVariantWithNoShapeChosenUsesTheFirstShape) {
+  for (int shape : {0, 3}) {
+    Open(false, "Chicken_Fry", shape);
+    EXPECT_TRUE(Obj("Shape1")->activeSelf()) << "shape " << shape;
+    EXPECT_FALSE(Obj("Shape2")->activeSelf());
+    DropOnPan("RawA1");
+    Wait(0.6);
+    EXPECT_TRUE(Obj(item1 + "_A")->activeSelf()) << "shape " << shape;
+    scenes.clear();
+  }
+}
+
 TEST_F(Stove, NextFollowsTheProductAndTheScene) {
   struct Case {
     int value;
