@@ -220,11 +220,23 @@ class Player {
               rt.BackKey();
           }
           if (e.key.keysym.sym == SDLK_F12) pendingF12_ = true;
+          if (e.key.keysym.sym == SDLK_LEFT) tiltKey_ = -1;
+          if (e.key.keysym.sym == SDLK_RIGHT) tiltKey_ = 1;
+          break;
+        case SDL_KEYUP:
+          if ((e.key.keysym.sym == SDLK_LEFT && tiltKey_ < 0) ||
+              (e.key.keysym.sym == SDLK_RIGHT && tiltKey_ > 0))
+            tiltKey_ = 0;
+          break;
+        case SDL_MOUSEWHEEL:
+          // A notch tilts the phone for a moment: down (towards you) to the left, up to the right.
+          if (e.wheel.y != 0) wheelTilt_ = e.wheel.y < 0 ? -kWheelTiltSeconds : kWheelTiltSeconds;
           break;
         default:
           break;
       }
     }
+    Tilt(dt);
     // While an ad covers the screen the game waits, as the app does behind a phone's ad.
     Uint64 t0 = SDL_GetPerformanceCounter();
     if (ads_.active())
@@ -251,6 +263,19 @@ class Player {
       if (o->audio) live_.insert(o->audio.get());
     });
     audio_->FollowSources(live_);
+  }
+
+  // The window has no accelerometer: the Left and Right arrow keys (held) and the mouse wheel
+  // tilt the phone sideways, far enough to pour a box.
+  static constexpr float kTiltG = 0.5f;
+  static constexpr float kWheelTiltSeconds = 0.25f;
+  void Tilt(float dt) {
+    float x = float(tiltKey_);
+    if (wheelTilt_ != 0) {
+      x = wheelTilt_ < 0 ? -1.0f : 1.0f;
+      wheelTilt_ = wheelTilt_ < 0 ? std::min(0.0f, wheelTilt_ + dt) : std::max(0.0f, wheelTilt_ - dt);
+    }
+    game_.runtime->accelerometer.x = x * kTiltG;
   }
 
   enum class Phase { Down, Move, Up };
@@ -396,6 +421,8 @@ class Player {
   desktop::AdScreen ads_;
   app::Game game_;
   bool pointerDown_ = false, pendingF12_ = false;
+  int tiltKey_ = 0;      // -1 left arrow held, +1 right, 0 none
+  float wheelTilt_ = 0;  // seconds the last wheel notch still tilts, signed by its side
   std::unordered_set<const engine::AudioSource*> live_;
   double stepSeconds_ = 0, drawSeconds_ = 0;  // summed over the frames (the bench splits its time)
 };
