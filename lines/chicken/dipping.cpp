@@ -135,6 +135,7 @@ void rotation_Drag_FCTamsorBurger::Start() {
   sensitivity = 0.4f;
   if (GameObject* bar = LoadingBar.get(); bar && bar->image) bar->image->fillAmount = 0;
   rotate_drag_z = gameObject()->localRotation.z;
+  cooking::EnableAnimation(gameObject(), false);  // its own animation plays once the bar is full
 }
 
 void rotation_Drag_FCTamsorBurger::OnTouchDown() {

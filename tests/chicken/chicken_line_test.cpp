@@ -81,13 +81,13 @@ TEST_F(ChickenLine, TheSauceChecksTheOrderAndNextComesTwoSecondsLater) {
   for (int sauce = 1; sauce <= 3; ++sauce) {
     Open("6_Chicken_Sauce", 2);
     GameManager::Instance()->DecoItemCount = 1;
-    Tap("Canvas/Sauce_Grid/Sauce_" + std::to_string(sauce));
+    Tap("Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_" + std::to_string(sauce));
     EXPECT_EQ(GameManager::Instance()->IsDecoItemCheck, sauce == 2) << sauce;
-    EXPECT_FALSE(Must("Canvas/Sauce_Grid")->activeSelf());
+    EXPECT_FALSE(Must("Sauce_Stage/Sauce_Canvas/Sauce_Grid")->activeSelf());
     Wait(1.8);
-    EXPECT_FALSE(Must("Canvas/Next")->activeSelf());
+    EXPECT_FALSE(Must("Sauce_Stage/Sauce_Canvas/Next")->activeSelf());
     Wait(0.3);
-    EXPECT_TRUE(Must("Canvas/Next")->activeSelf());
+    EXPECT_TRUE(Must("Sauce_Stage/Sauce_Canvas/Next")->activeSelf());
   }
 }
 
@@ -160,6 +160,8 @@ TEST_F(ChickenLine, TheRotateToMixBarFillsOnlyWhileTheSpoonTurns) {
   engine::GameObject* whisk = Must("Whisk");
   engine::GameObject* fill = Must("Canvas/Toss_Bar/Toss_Fill");
   const engine::Vec3 c = whisk->position();
+  Wait(1);
+  EXPECT_EQ(whisk->sprite->picture, "whisk") << "the spoon waits in the bowl";
   Press(c + engine::Vec3{0.5f, 0, 0});
   const float first = fill->image->fillAmount;  // the spoon first turns to point at the finger
   EXPECT_LE(first, 0.8f / 60 + 1e-4f);
@@ -174,6 +176,8 @@ TEST_F(ChickenLine, TheRotateToMixBarFillsOnlyWhileTheSpoonTurns) {
   EXPECT_TRUE(Must("Main_Plate_Hand")->activeSelf());
   EXPECT_EQ(whisk->collider->size.x, 0);
   EXPECT_EQ(whisk->localRotation.z, 0);
+  Wait(0.5);
+  EXPECT_EQ(whisk->sprite->picture, "") << "its own animation takes it out of the bowl";
 }
 
 }  // namespace
