@@ -95,9 +95,13 @@ bool DrawsEmoji(const PictureArt& art, const EmojiFont* font) {
 Pixels DrawPicture(const PictureArt& art, int width, int height, EmojiFont* font) {
   if (!DrawsEmoji(art, font)) return Rasterise(art, width, height);
   Pixels px;
-  px.width = std::max(1, width);
-  px.height = std::max(1, height);
-  px.rgba.assign(static_cast<size_t>(px.width) * px.height * 4, 0);
+  if (art.emojiOverParts) {
+    px = Rasterise(art, width, height);
+  } else {
+    px.width = std::max(1, width);
+    px.height = std::max(1, height);
+    px.rgba.assign(static_cast<size_t>(px.width) * px.height * 4, 0);
+  }
   float box[4];
   ContentBox(art, px.width, px.height, box);
   for (const EmojiLayer& l : art.emoji)

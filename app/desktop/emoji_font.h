@@ -40,7 +40,8 @@ class EmojiFont {
 /// True when `art` draws from emoji with `font` (it has layers and the font every glyph).
 bool DrawsEmoji(const PictureArt& art, const EmojiFont* font);
 
-/// `art` at width x height: its emoji layers when `DrawsEmoji`, else its shapes (no label).
+/// `art` at width x height: its emoji layers when `DrawsEmoji` (over its shapes with "withParts"),
+/// else its shapes (no label).
 Pixels DrawPicture(const PictureArt& art, int width, int height, EmojiFont* font);
 
 }  // namespace desktop

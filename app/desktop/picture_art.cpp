@@ -243,6 +243,7 @@ std::optional<EmojiLayer> ParseEmojiLayer(const Json& e, std::string& err) {
       if (!l.tint) return err = "emoji tint must be a colour", std::nullopt;
     }
     if (e.contains("grey")) l.grey = e["grey"].is_boolean() && e["grey"].get<bool>();
+    if (auto v = Number(e, "lighten")) l.lighten = Clamp01(*v);
     if (e.contains("stretch")) l.stretch = e["stretch"].is_boolean() && e["stretch"].get<bool>();
   } else {
     return err = "emoji must be a text, a layer or a list of them", std::nullopt;
@@ -314,6 +315,8 @@ std::optional<PictureArt> ParseArt(const Json& entry, std::string* error) {
       art.emoji.push_back(std::move(*l));
     }
     if (art.emoji.empty()) return fail("emoji must not be an empty list");
+    if (entry.contains("withParts"))
+      art.emojiOverParts = entry["withParts"].is_boolean() && entry["withParts"].get<bool>();
   }
   if (entry.contains("whenTexted")) {
     std::string inner;
@@ -528,6 +531,7 @@ void DrawEmojiLayer(Pixels& px, const Pixels& glyph, const EmojiLayer& layer, co
         s[k] = (a[k] * (1 - fx) + b[k] * fx) * (1 - fy) + (c[k] * (1 - fx) + d[k] * fx) * fy;
       if (layer.grey) s[0] = s[1] = s[2] = 0.299f * s[0] + 0.587f * s[1] + 0.114f * s[2];
       s[0] *= tint.r, s[1] *= tint.g, s[2] *= tint.b;
+      for (int k = 0; k < 3; ++k) s[k] += (s[3] - s[k]) * layer.lighten;  // premultiplied white is alpha
       for (float& k : s) k *= tint.a;
       if (s[3] <= 1e-4f) continue;
       uint8_t* p = &px.rgba[(static_cast<size_t>(y) * px.width + x) * 4];

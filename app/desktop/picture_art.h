@@ -45,6 +45,7 @@ struct EmojiLayer {
   float rotate = 0;                                  ///< degrees, clockwise, about the layer's centre
   bool grey = false;         ///< drawn in greys (before the tint): a locked or missed thing
   std::optional<Rgba> tint;  ///< multiplies the glyph's colours and opacity
+  float lighten = 0;         ///< 0..1: mixes the colours toward white (after the tint)
   bool stretch = false;      ///< fill the box; otherwise the glyph keeps its shape, centred
 };
 
@@ -61,6 +62,7 @@ struct PictureArt {
   /// Colour emoji drawn in order, in place of the shapes and the label when the emoji font has
   /// every glyph (the shapes are the look without it).
   std::vector<EmojiLayer> emoji;
+  bool emojiOverParts = false;  ///< "withParts": the emoji are drawn over the shapes, not instead
   /// The look when the scene writes its own text on the picture ("whenTexted"; a round icon
   /// button becomes a pill that the text fits on). Null: the same shapes without the label.
   std::shared_ptr<const PictureArt> texted;

@@ -545,19 +545,30 @@ def customer(n):
     return {"parts": parts, "fit": 0.75}
 
 
+def face(box, skin="#ffd9b8"):
+    """A round smiling face in `box` (x, y, w, h): ears, head, eyes, cheeks and mouth."""
+    x, y, w, h = box
+    at = lambda fx, fy, fw, fh: [x + fx * w, y + fy * h, fw * w, fh * h]
+    return [part("ellipse", at(0.0, 0.4, 0.16, 0.22), skin, copies=[[0.84 * w, 0]]),
+            part("circle", at(0.06, 0.0, 0.88, 1.0), skin),
+            part("ellipse", at(0.3, 0.36, 0.1, 0.16), "#2b2b2b", outline="none", copies=[[0.3 * w, 0]]),
+            part("ellipse", at(0.33, 0.38, 0.04, 0.05), "#ffffff", outline="none", copies=[[0.3 * w, 0]]),
+            part("ellipse", at(0.17, 0.58, 0.14, 0.08), "#ff9aa2aa", outline="none", copies=[[0.52 * w, 0]]),
+            part("line", None, "#8a3b2b", points=[[x + 0.36 * w, y + 0.68 * h], [x + 0.5 * w, y + 0.76 * h],
+                                                   [x + 0.64 * w, y + 0.68 * h]], thickness=0.04 * min(w, h), outline="none")]
+
+
+def chef_head(n):
+    """The chef's head alone: the dress-up slots (cap, coat, tie, trousers) are drawn around it."""
+    return {"parts": face([0.05, 0.05, 0.9, 0.9]), "fit": 1}
+
+
 def chef(n):
-    """The player's chef: white hat and coat, a red neckerchief; dress-up parts draw on top."""
+    """The chef under the dress-up slots: head and neck at the top of the box, the hands at the
+    coat's sides; the cap, coat, tie and trousers of the chosen outfit are drawn on top."""
     skin = "#ffd9b8"
-    return {"parts": [part("box", [0.2, 0.86, 0.22, 0.14], "#37474f", radius=0.4, copies=[[0.36, 0]]),
-                      part("box", [0.14, 0.55, 0.72, 0.36], "#ffffff", color2="#e3ebf0", radius=0.45, outline="#b0bec5"),
-                      part("circle", [0.44, 0.62, 0.04, 0.04], "#90a4ae", outline="none", copies=[[0, 0.1], [0, 0.2]]),
-                      part("polygon", None, "#ef5350", points=[[0.38, 0.54], [0.62, 0.54], [0.5, 0.66]]),
-                      part("circle", [0.24, 0.22, 0.52, 0.36], skin),
-                      part("ellipse", [0.39, 0.34, 0.05, 0.07], "#2b2b2b", outline="none", copies=[[0.17, 0]]),
-                      part("ellipse", [0.33, 0.42, 0.07, 0.04], "#ff9aa2aa", outline="none", copies=[[0.27, 0]]),
-                      part("line", None, "#8a3b2b", points=[[0.42, 0.48], [0.5, 0.51], [0.58, 0.48]], thickness=0.022, outline="none"),
-                      part("box", [0.3, 0.17, 0.4, 0.08], "#ffffff", outline="#b0bec5", radius=0.3),
-                      part("circle", [0.22, 0.0, 0.24, 0.2], "#ffffff", outline="#b0bec5", copies=[[0.14, -0.02], [0.3, 0]])],
+    return {"parts": [part("box", [0.45, 0.33, 0.1, 0.08], skin, outline="none"),
+                      part("circle", [0.1, 0.52, 0.14, 0.09], skin, copies=[[0.66, 0]])] + face([0.3, 0.1, 0.4, 0.25], skin),
             "fit": 0.62}
 
 
@@ -1405,7 +1416,7 @@ def red_push_button(n):
 
 
 # Pictures that need their own drawing although their words would pick another template.
-NAMED = {"stove": stove, "frying_pan": frying_pan, "soda_dispenser": soda_dispenser, "soda_tap": soda_tap, "cola": cola,
+NAMED = {"chef": chef, "chef_head": chef_head, "stove": stove, "frying_pan": frying_pan, "soda_dispenser": soda_dispenser, "soda_tap": soda_tap, "cola": cola,
          "glass_lid": glass_lid, "drink_glass": drink_glass, "btn_cross": x_cross, "machine_cap": grinder_cap,
          "cut_line": cut_line, "oven_heat": heat_glow, "oven_window": oven_window,
          "oven_door": oven_door, "oven_door_pressed": oven_door, "oven_door_open": oven_door,
@@ -1471,8 +1482,8 @@ OWN = {
 # ------------------------------------------------------------------ hand-kept art, one file per line
 
 ART_KEYS = {"emoji", "parts", "shape", "label", "labelColor", "labelSize", "labelY", "labelMax", "fit", "whenTexted",
-            "usedBy"}
-LAYER_KEYS = {"char", "box", "crop", "flip", "rotate", "grey", "tint", "stretch"}
+            "usedBy", "like", "withParts"}
+LAYER_KEYS = {"char", "box", "crop", "flip", "rotate", "grey", "tint", "lighten", "stretch"}
 RANGE = re.compile(r"\{(\d+)\.\.(\d+)\}")
 
 
@@ -1490,8 +1501,8 @@ def check_art(where, entry):
     if not isinstance(entry, dict):
         return ["%s: an entry must be an object" % where]
     problems += ["%s: unknown key \"%s\"" % (where, k) for k in entry if k not in ART_KEYS]
-    if not any(k in entry for k in ("emoji", "parts", "shape")):
-        problems.append("%s: needs \"emoji\" or drawn \"parts\"" % where)
+    if not any(k in entry for k in ("emoji", "parts", "shape", "like")):
+        problems.append("%s: needs \"emoji\", drawn \"parts\" or \"like\"" % where)
     e = entry.get("emoji")
     for layer in (e if isinstance(e, list) else [e] if e is not None else []):
         if isinstance(layer, str):
@@ -1553,11 +1564,18 @@ def main():
                        "and assets/art/*.json; see app/desktop/picture_art.h and assets/art/README.md.",
              "_pictureFields": sorted(fields)}
     generic = []
-    for n in sorted(names):
+    # Entries that look like another picture ("like") come after the ones they copy.
+    for n in sorted(names, key=lambda n: (n in art and "like" in art[n][1], n)):
         fn = template_for(n)
         table[n] = fn(n)
         if n in art:
-            table[n] = merged(n, table[n], art[n][1])
+            entry = dict(art[n][1])
+            like = entry.pop("like", None)
+            if like is not None:
+                if like not in table:
+                    sys.exit("%s: %s: \"like\": no picture %s" % (art[n][0], n, like))
+                table[n] = {k: v for k, v in table[like].items() if k != "usedBy"}
+            table[n] = merged(n, table[n], entry)
         elif fn is tile:
             generic.append(n)
         # Where a name is chosen outside the scene files, so `diner check` does not call it unused.

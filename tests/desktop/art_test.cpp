@@ -198,6 +198,7 @@ TEST(EmojiLayer, PlacementFlipCropTintAndShape) {
       {R"({"char":"g","stretch":true,"tint":"#80ffff80"})", 2, 20, 128, 0, 128},
       {R"({"char":"g","stretch":true,"rotate":180})", 2, 20, 0, 255, 255},
       {R"({"char":"g","stretch":true,"grey":true})", 2, 20, 76, 76, 255},
+      {R"({"char":"g","stretch":true,"lighten":0.5})", 2, 20, 255, 128, 255},
       // kept in shape: a 2:1 glyph in a square box is a band across the middle
       {R"({"char":"g"})", 20, 3, -1, -1, 0},
       {R"({"char":"g"})", 2, 20, 255, 0, 255},

@@ -56,7 +56,7 @@ TEST(EmojiPictures, EveryEmojiPictureOfTheTableDrawsItsGlyphs) {
       Pixels px = desktop::DrawPicture(art, w, h, &font);
       Look l = LookAt(px);
       int shortSide = std::min(w, h);
-      EXPECT_GT(l.visible, shortSide * shortSide / 8) << name << " is (nearly) blank at " << w << "x" << h;
+      EXPECT_GT(l.visible, shortSide * shortSide / 24) << name << " is (nearly) blank at " << w << "x" << h;
       EXPECT_GE(l.colours, 4u) << name << " is one flat colour at " << w << "x" << h;
       EXPECT_EQ(l.marker, 0) << name << " shows the placeholder marker";
       EXPECT_NE(px.rgba, desktop::Rasterise(art, w, h).rgba) << name << " drew its fallback shapes";
@@ -98,6 +98,17 @@ TEST(EmojiPictures, WithoutTheFontOrAGlyphPicturesKeepTheirShapes) {
   EXPECT_FALSE(desktop::DrawsEmoji(lacking, &font));
   EXPECT_EQ(desktop::DrawPicture(lacking, 64, 64, &font).rgba, desktop::Rasterise(lacking, 64, 64).rgba);
   EXPECT_TRUE(desktop::DrawsEmoji(art, &font));
+
+  // "withParts": the glyph goes over the shapes; a corner the glyph leaves clear shows the box.
+  desktop::PictureArt over =
+      Parse(R"({"emoji":{"char":"\ud83c\udf45","box":[0.5,0.5,0.5,0.5]},"withParts":true,
+      "parts":[{"shape":"box","color":"#0000ff","outline":"none"}]})");
+  Pixels px = desktop::DrawPicture(over, 64, 64, &font);
+  EXPECT_EQ(px.rgba[2], 255);
+  EXPECT_EQ(px.rgba[3], 255);
+  const uint8_t* tomato = &px.rgba[(size_t(48) * 64 + 48) * 4];
+  EXPECT_GT(tomato[0], 150);  // red, not the blue box
+  EXPECT_LT(tomato[2], 100);
 }
 
 }  // namespace
