@@ -46,17 +46,10 @@ void DipStir<Main>::Start() {
 }
 
 template <class Main>
-void DipStir<Main>::Run(bool on) {
-  auto* main = Main::inst.get();
-  if (main) cooking::EnableAnimation(main->Egg_Anim, on);
+void DipStir<Main>::Animate(bool on) {
+  if (auto* main = Main::inst.get()) cooking::EnableAnimation(main->Egg_Anim, on);
   cooking::EnableAnimation(gameObject(), on);
   cooking::EnableAnimation(loading_bar_front, on);
-  if (!main) return;
-  if (!on) {
-    cooking::Stop(main->Rotate_s);
-  } else if (GameObject* s = main->Rotate_s.get(); s && !engine::RT().IsPlaying(s)) {
-    cooking::Play(s);
-  }
 }
 
 // Compared after the clamp: a finger resting outside the bowl keeps the piece on the edge,
@@ -65,22 +58,19 @@ template <class Main>
 void DipStir<Main>::OnFollow() {
   engine::Vec3 p = gameObject()->localPosition;
   moving = p.x != Cpos_x || p.y != Cpos_y || p.z != Cpos_z;
-  if (moving) {
-    if (auto* main = Main::inst.get()) cooking::Hide(main->Bowl_Hand);
-    Run(true);
-  } else {
-    auto* main = Main::inst.get();
-    if (main) cooking::EnableAnimation(main->Egg_Anim, false);
-    cooking::EnableAnimation(gameObject(), false);
-    cooking::EnableAnimation(loading_bar_front, false);
-  }
   Cpos_x = p.x, Cpos_y = p.y, Cpos_z = p.z;
+  Animate(moving);
+  auto* main = Main::inst.get();
+  if (!moving || !main) return;
+  cooking::Hide(main->Bowl_Hand);
+  if (GameObject* s = main->Rotate_s.get(); s && !engine::RT().IsPlaying(s)) cooking::Play(s);
 }
 
 template <class Main>
 void DipStir<Main>::OnReleased() {
   moving = false;
-  Run(false);
+  Animate(false);
+  if (auto* main = Main::inst.get()) cooking::Stop(main->Rotate_s);
 }
 
 // ---------------------------------------------------------------- a bar's end

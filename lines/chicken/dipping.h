@@ -71,7 +71,8 @@ class DipStir : public BoundedDragController {
   void OnReleased() override;
 
  private:
-  void Run(bool on);
+  /// The bowl's, the piece's and its bar's animations run or pause together.
+  void Animate(bool on);
 };
 class Drag_Generic_Meat_MixingTamsorBurger : public DipStir<Meat_Merrinate_Main_FCTamsorBurger> {};
 class Drag_Generic_Crum_MixingTamsorBurger : public DipStir<Crums_Merrinate_Main_FCTamsorBurger> {};
