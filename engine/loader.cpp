@@ -345,11 +345,13 @@ class SceneBuilder {
       Read(path, k, v, "playOnAwake", o->audio->playOnAwake);
       Read(path, k, v, "mute", o->audio->mute);
     } else if (k == "animation") {
-      if (Unknown<Animation>(path, k, v, {"clips", "triggers", "default", "speed"})) return;
+      if (Unknown<Animation>(path, k, v, {"clips", "triggers", "default", "speed", "enabled"})) return;
       o->animation = std::make_unique<Animation>();
       Animation& a = *o->animation;
       Read(path, k, v, "default", a.defaultClip);
       Read(path, k, v, "speed", a.speed);
+      // An animation that starts switched off waits at its first frame until code enables it.
+      Read(path, k, v, "enabled", a.enabled);
       if (v.contains("clips")) {
         if (!v["clips"].is_array()) return Fail(path, "animation.clips must be a list");
         for (const auto& c : v["clips"]) {
