@@ -2,7 +2,7 @@
 #include "lines/hotdog/japanese_steps.h"
 
 #include "ads/ad_facade.h"
-#include "core/navigation.h"
+#include "shell/navigation.h"
 
 namespace tween = engine::tween;
 
