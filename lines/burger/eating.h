@@ -4,28 +4,8 @@
 
 #include <vector>
 
+#include "cooking/bite_eater.h"
 #include "engine/engine.h"
-
-/// The counting eater on the touchable food: each touch stamps a bite mask; the twentieth
-/// brings the Next button in. `NextButtonName` is the object that slides in.
-class BiteEater : public engine::Controller {
- public:
-  engine::ObjRef _template;   ///< the bite mask template; copies are tagged "Eat"
-  engine::ObjRef eat_s;       ///< the eating sound
-  engine::ObjRef TempParent;  ///< its child colliders are switched off while eating
-  engine::ObjRef Eat_Btn, Eat_Again, Next_Btn;
-  void Start() override { count = 0; }
-  void OnTouchDown() override;
-  engine::Sequence Agin_Btn();  ///< restores the food 0.1 s after the press
-  int bites() const { return count; }
-
- protected:
-  virtual const char* NextButtonName() const = 0;
-
- private:
-  std::vector<engine::ObjRef> Tempcol;
-  int count = 0;
-};
 
 class Eating_Scripts_BurgerFriedTamsor : public BiteEater {
  protected:

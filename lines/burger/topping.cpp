@@ -11,36 +11,6 @@ using engine::Sequence;
 using engine::Wait;
 
 engine::CRef<Burger_Topping_MainFriedTamsor> Burger_Topping_MainFriedTamsor::_inst;
-engine::CRef<Topping_Collider_BurgerFriedTamsor> Topping_Collider_BurgerFriedTamsor::instance;
-
-namespace {
-// The pulse effects a topping button may carry.
-constexpr const char* kPulseEffects[] = {"Jelly_Effect_Topping_Items_BurgerFriedTamsor",
-                                         "jellyeffect_BurgerFriedTamsor", "ScaleBtnEffect_BurgerFriedTamsor"};
-
-void SetPulse(engine::GameObject* button, bool on) {
-  for (const auto& c : button->controllers())
-    for (const char* effect : kPulseEffects)
-      if (c->classInfo() && c->classInfo()->IsA(effect)) c->SetEnabled(on);
-}
-
-engine::GameObject* At(const std::vector<engine::ObjRef>& list, int index) {
-  return index >= 0 && index < int(list.size()) ? list[index].get() : nullptr;
-}
-}  // namespace
-
-void Burger_Topping_MainFriedTamsor::HideAll(const std::vector<engine::ObjRef>& list) {
-  for (const auto& o : list) meal::Show(o, false);
-}
-
-void Burger_Topping_MainFriedTamsor::ResetToppingButtons() {
-  for (const auto& b : Scale_Effect) {
-    if (!b) continue;
-    SetPulse(b.get(), false);
-    engine::tween::Kill(b.get());
-    b->localScale = {1, 1, 1};
-  }
-}
 
 void Burger_Topping_MainFriedTamsor::Start() {
   IsOrder = true;
@@ -54,82 +24,6 @@ Sequence Burger_Topping_MainFriedTamsor::BunPickerIn() {
   co_await Wait(1.5);
   meal::EnableControllerIn(Burger_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
   meal::PlaySound(vo_Select_Burger);
-}
-
-void Burger_Topping_MainFriedTamsor::Burger_Btn(int n) {
-  HideAll(Burger_Bottom);
-  meal::SpokenPraise();
-  botomvalue = n - 1;
-  if (engine::GameObject* bun = At(Burger_Bottom, n - 1)) bun->SetActive(true);
-  meal::Show(Next_Btn_1);
-  GameManager* gm = GameManager::Instance();
-  gm->IsMainItemCheck = n == gm->MainItemCount + 1;  // the last press counts
-}
-
-void Burger_Topping_MainFriedTamsor::_Next_Btn_1() {
-  meal::PlaySound(Click_2);
-  meal::Show(Burger_Grid, false);
-  meal::Show(Next_Btn_1);
-  meal::Show(Second_Topping_Grid);
-  Invoke("Second_Topping_Grid_Scroll", 2);
-}
-
-void Burger_Topping_MainFriedTamsor::Second_Topping_Grid_Scroll() {
-  meal::EnableAnimation(Second_Topping_Grid, false);
-}
-
-void Burger_Topping_MainFriedTamsor::Toping_Btn(int n) {
-  HideAll(All_Pop_Ups);
-  if (engine::GameObject* popUp = At(All_Pop_Ups, n - 1)) popUp->SetActive(true);
-  HideAll(Glow_Array);
-  ResetToppingButtons();
-  meal::PlaySound(Click_3);
-  meal::Show(Burger_Press_Indication, false);
-}
-
-void Burger_Topping_MainFriedTamsor::Cross_Btn_Pop_Up() {
-  meal::PlaySound(Click_1);
-  HideAll(All_Pop_Ups);
-  meal::Show(Second_Topping_Grid);
-  meal::Show(Burger_Press_Indication, false);
-}
-
-void Burger_Topping_MainFriedTamsor::Change_Sprite_Btn(int n) {
-  meal::PlaySound(Click_2);
-  HideAll(Change_Sprite);
-  count_Layer += 1;
-  Topping_Count = n;
-  engine::GameObject* picture = At(Change_Sprite, n - 1);
-  if (picture) picture->SetActive(true);
-  // From now on every stamped piece shows this topping.
-  if (Template_Object && Template_Object->sprite) {
-    Template_Object->sprite->order = count_Layer;
-    if (picture) Template_Object->sprite->picture = meal::PictureOf(picture);
-  }
-  if (n == 20) HideAll(All_Pop_Ups);
-  meal::Show(Del_Btn);
-  GameManager::Instance()->_Generate = 1;
-  meal::Show(Burger_Press_Indication);
-  meal::PlaySound(Vo_Click_On_The_Burger);
-  HideAll(Glow_Array);
-  if (engine::GameObject* glow = At(Glow_Array, n - 1)) glow->SetActive(true);
-  ResetToppingButtons();
-  if (engine::GameObject* button = At(Scale_Effect, n - 1)) SetPulse(button, true);
-}
-
-void Burger_Topping_MainFriedTamsor::Ok_Btn_Topping() {
-  meal::Praise();
-  GameManager::Instance()->_Generate = 0;
-  meal::Show(Next_Btn);
-  meal::Show(Ok_Btn);
-  meal::Show(Del_Btn, false);
-  meal::Show(Second_Topping_Grid, false);
-  HideAll(All_Pop_Ups);
-  for (const auto& top : Burger_Top)  // the top bun drops on
-    if (top) engine::tween::LocalMove(top.get(), {0.25f, 0.94f, 0}, 1).SetEase(Ease::OutBounce);
-  meal::Show(Hand_Burger);
-  meal::Show(Burger_Press_Indication, false);
-  meal::HubConfetty();
 }
 
 void Burger_Topping_MainFriedTamsor::OnCheckNextbtn() {
@@ -162,48 +56,11 @@ void Burger_Topping_MainFriedTamsor::wait() {
   }
 }
 
-void Topping_Collider_BurgerFriedTamsor::Start() {
-  if (instance && instance.get() != this) {
-    SetEnabled(false);
-    return;
-  }
-  instance = this;
-}
+// ---------------------------------------------------------------- registration
 
 DINER_REGISTER(Burger_Topping_MainFriedTamsor, "Burger_Topping_MainFriedTamsor") {
   using C = Burger_Topping_MainFriedTamsor;
-  r.Field("Burger_Bottom", &C::Burger_Bottom)
-      .Field("Burger_Top", &C::Burger_Top)
-      .Field("Burger_Grid", &C::Burger_Grid)
-      .Field("Second_Topping_Grid", &C::Second_Topping_Grid)
-      .Field("All_Pop_Ups", &C::All_Pop_Ups)
-      .Field("Change_Sprite", &C::Change_Sprite)
-      .Field("Glow_Array", &C::Glow_Array)
-      .Field("Scale_Effect", &C::Scale_Effect)
-      .Field("Template_Object", &C::Template_Object)
-      .Field("Next_Btn_1", &C::Next_Btn_1)
-      .Field("Ok_Btn", &C::Ok_Btn)
-      .Field("Next_Btn", &C::Next_Btn)
-      .Field("Del_Btn", &C::Del_Btn)
-      .Field("Hand_Burger", &C::Hand_Burger)
-      .Field("Burger_Press_Indication", &C::Burger_Press_Indication)
-      .Field("packing", &C::packing)
-      .Field("Click_1", &C::Click_1)
-      .Field("Click_2", &C::Click_2)
-      .Field("Click_3", &C::Click_3)
-      .Field("vo_Select_Burger", &C::vo_Select_Burger)
-      .Field("Vo_Click_On_The_Burger", &C::Vo_Click_On_The_Burger)
-      .Field("botomvalue", &C::botomvalue)
-      .Field("Topping_Count", &C::Topping_Count)
-      .Field("count_Layer", &C::count_Layer)
-      .Field("IsOrder", &C::IsOrder)
-      .Method("Burger_Btn", &C::Burger_Btn)
-      .Method("_Next_Btn_1", &C::_Next_Btn_1)
-      .Method("Second_Topping_Grid_Scroll", &C::Second_Topping_Grid_Scroll)
-      .Method("Toping_Btn", &C::Toping_Btn)
-      .Method("Cross_Btn_Pop_Up", &C::Cross_Btn_Pop_Up)
-      .Method("Change_Sprite_Btn", &C::Change_Sprite_Btn)
-      .Method("Ok_Btn_Topping", &C::Ok_Btn_Topping)
+  r.Base<ToppingScene>()
       .Method("OnCheckNextbtn", &C::OnCheckNextbtn)
       .Method("wait", &C::wait)
       .Static("_inst", &C::_inst);

@@ -87,7 +87,7 @@ TEST_F(MealFlow, EachStartingPartLeadsThroughTheOtherTwoToTheFinalScene) {
       ASSERT_NE(o, nullptr) << part << " survives into the final scene";
       EXPECT_EQ(o->localPosition, (engine::Vec3{0, 15, 0})) << part << " is parked out of view";
     }
-    burger::DestroyMealObjects();
+    meal::DestroyMealObjects();
     Frames(1);
   }
 }
@@ -124,7 +124,7 @@ TEST_F(MealFlow, TheMealBarGrowsOnlyWithTheThirdPartAndShowsOnBothBars) {
   Finish("drink");
   EXPECT_EQ(rt->sceneName(), "Final_Scene");
   EXPECT_FLOAT_EQ(PrefsStore::GetFloat("SpriteFillAmount"), 0.30f);
-  burger::DestroyMealObjects();
+  meal::DestroyMealObjects();
   Load("Main_Selection");
   EXPECT_FLOAT_EQ(Obj("Canvas/A")->image->fillAmount, 0.30f);
   EXPECT_FLOAT_EQ(Obj("Canvas/B")->image->fillAmount, 0.30f);
