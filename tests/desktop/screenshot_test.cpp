@@ -1,8 +1,10 @@
 // The player in a real (virtual) window: screenshots of the main menu, the restaurant selection
-// and the order screen come out as PNGs with a picture on them, not a blank screen.
+// and the order screen come out as PNGs with a picture on them, not a blank screen; the gallery
+// of every food line's whole order shows no placeholder box.
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "app/desktop/picture_art.h"
 
 namespace {
 
@@ -153,6 +157,79 @@ TEST(Screenshot, DemoSceneIsNotBlank) {
   ASSERT_NO_FATAL_FAILURE(Shoot(DESKTOP_TEST_DATA, "Desktop_Demo", 0.5, png));
   ExpectAPicture(png, "Desktop_Demo");
 }
+
+// Pixels of the placeholder box's marker band (a picture without an entry).
+int MarkerPixels(const Png& png) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < png.rgba.size(); i += 4)
+    n += desktop::IsMarkerColour(png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]);
+  return n;
+}
+
+// A placeholder's marker survives drawing, scaling and the PNG: the gallery check can see one.
+TEST(Screenshot, APictureWithoutAnEntryShowsTheMarker) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb)";
+  Png png;
+  ASSERT_NO_FATAL_FAILURE(Shoot(DESKTOP_TEST_DATA, "Desktop_Placeholder", 0.3, png));
+  EXPECT_GT(MarkerPixels(png), 100);
+}
+
+// The whole-order scripts of the food lines (what scripts/gallery plays).
+std::vector<std::string> OrderScripts() {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(DINER_E2E_DIR, ec)) {
+    std::string name = e.path().filename().string();
+    auto ends = [&](const std::string& tail) {
+      return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (ends("_order.drive") || ends("_meal.drive")) out.push_back(e.path().stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class Gallery : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Gallery, NoShotShowsAPlaceholderBox) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb)";
+  fs::path script = fs::path(DINER_E2E_DIR) / (GetParam() + ".drive");
+  fs::path dir =
+      fs::temp_directory_path() / ("diner-gallery-" + GetParam() + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "shots");
+  // The script's start options ("# drive: --scene Selection").
+  std::string extra, line;
+  std::ifstream in(script);
+  while (std::getline(in, line))
+    if (line.rfind("# drive: ", 0) == 0) extra += " " + line.substr(9);
+  std::ostringstream cmd;
+  cmd << "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" << DINER_BINARY
+      << "' gallery --script '" << script.string() << "' --out '" << (dir / "shots").string() << "' --data '"
+      << (dir / "data").string() << "'" << extra << " > '" << (dir / "log.txt").string() << "' 2>&1";
+  int rc = std::system(cmd.str().c_str());
+  for (int tries = 0;
+       rc != 0 && tries < 3 && ReadAll(dir / "log.txt").find("Xvfb failed to start") != std::string::npos;
+       ++tries)
+    rc = std::system(cmd.str().c_str());
+  EXPECT_EQ(rc, 0) << "the gallery did not play " << script << " through:\n" << ReadAll(dir / "log.txt");
+  int shots = 0;
+  for (const auto& e : fs::directory_iterator(dir / "shots")) {
+    Png png;
+    std::string why;
+    ASSERT_TRUE(DecodePng(ReadAll(e.path()), png, why)) << e.path() << ": " << why;
+    ++shots;
+    ExpectAPicture(png, e.path().filename().string());
+    // A few stray pixels could be an emoji's own colour; a placeholder band is hundreds.
+    EXPECT_LT(MarkerPixels(png), 40) << e.path().filename()
+                                     << " shows a placeholder box (a picture without an entry)";
+  }
+  EXPECT_GE(shots, 3) << "the order should pass through several scenes";
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Gallery, ::testing::ValuesIn(OrderScripts()),
+                         [](const auto& param) { return param.param; });
 
 TEST(Player, WithoutADisplayItSaysWhereToGo) {
   std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '") +
