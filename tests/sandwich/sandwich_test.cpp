@@ -303,4 +303,56 @@ TEST_F(Eaters, TheTwentiethBiteBringsItsOwnNextButton) {
   }
 }
 
+// The onion and the fried-patty plate of both lines side by side: the sandwich's onion lands with
+// a drop sound, and its plate praises aloud without the burger's sparkles.
+class StationTwins : public testing_support::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    scenes["Kitchen"] = R"({"objects":[
+      {"name":"Main Camera","position":[0,0,-10],"camera":{"orthographicSize":3.6}},
+      {"name":"Celebration","audio":{},"controllers":[{"class":"SceneCompleteCelebration_Controller",
+        "fields":{"VoiceOverparticleSystems":["@Sparkle"],"WinningSound":["win"],"WinningSoundVoiceOver":["great"]}}]},
+      {"name":"Sparkle","particles":{}},
+      {"name":"Drop","audio":{"clip":"drop"}},
+      {"name":"Mains","controllers":[{"class":"Meat_Mixing_Spoon_MainFriedTamsor"},
+        {"class":"Sandwich.Meat_Mixing_Spoon_Main_SWTamsorSandwich"},
+        {"class":"Petty_Fry_Burger_MainFriedTamsor"},{"class":"Sandwich.Petty_Fry_SW_MainTamsorSandwich"}]},
+      {"name":"Bowl_Coll","position":[0,2,0],"collider3d":{"size":[1,1,1]}},
+      {"name":"Plate","position":[0,-2,0],"collider3d":{"size":[1,1,1]}},
+      {"name":"Onion","position":[-4,2,0],"collider3d":{"size":[0.6,0.6,1]},"controllers":[
+        {"class":"Bottle_Drag_BurgerFriedTamsor"},{"class":"Onion_CollFriedTamsor",
+          "fields":{"_Game_Object":"Onion","_Col_Game_Object":"Bowl_Coll","Drag_1_S":"@Drop"}}]},
+      {"name":"Onion_SW","position":[4,2,0],"collider3d":{"size":[0.6,0.6,1]},"controllers":[
+        {"class":"Sandwich.Bottle_Drag_SWTamsorSandwich"},{"class":"Sandwich.Onion_Coll_SWTamsorSandwich",
+          "fields":{"_Game_Object":"Onion_SW","_Col_Game_Object":"Bowl_Coll","Drag_1_S":"@Drop"}}]},
+      {"name":"Patty","position":[-4,-2,0],"collider3d":{"size":[0.6,0.6,1]},"controllers":[
+        {"class":"Petty_Fry_Burger_DragFriedTamsor"},{"class":"Plate_Petty_CollFriedTamsor",
+          "fields":{"_Game_Object":"Patty","_Col_Game_Object":"Plate"}}]},
+      {"name":"Patty_SW","position":[4,-2,0],"collider3d":{"size":[0.6,0.6,1]},"controllers":[
+        {"class":"Sandwich.Petty_Fry_SW_DragTamsorSandwich"},{"class":"Sandwich.Plate_Petty_Coll_SWTamsorSandwich",
+          "fields":{"_Game_Object":"Patty_SW","_Col_Game_Object":"Plate"}}]}]})";
+    Boot();
+  }
+};
+
+TEST_F(StationTwins, TheSandwichOnionDropsAloudAndItsPlateDoesNotSparkle) {
+  struct Case {
+    const char *onion, *patty;
+    bool dropSound, sparkles;
+  };
+  for (Case c : {Case{"Onion", "Patty", false, true}, Case{"Onion_SW", "Patty_SW", true, false}}) {
+    SCOPED_TRACE(c.onion);
+    Load("Kitchen");
+    Drag(c.onion, "Bowl_Coll");
+    EXPECT_EQ(Obj(c.onion)->localScale, (Vec3{0, 0, 0})) << "taken";
+    EXPECT_EQ(rt->IsPlaying(Obj("Drop")), c.dropSound);
+    Wait(1.5);  // the onion's own praise is over
+    rt->StopParticles(Obj("Sparkle"));
+    Drag(c.patty, "Plate");
+    Wait(2.1);
+    EXPECT_EQ(rt->ParticlesPlaying(Obj("Sparkle")), c.sparkles);
+  }
+}
+
 }  // namespace
