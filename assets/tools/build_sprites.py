@@ -875,6 +875,17 @@ def shaped(n):
         return {"parts": [silhouette(sh, [0.05, 0.05, 0.9, 0.9], c + "e0", outline=shade(c, 0.8)),
                           part("line", None, shade(c, 0.85), points=[[0.3, 0.3], [0.42, 0.4]], thickness=0.05, outline="none",
                                copies=[[0.25, 0.05], [0.1, 0.25], [0.35, 0.3], [0.0, 0.4], [0.25, 0.2]])], "fit": 1}
+    if "baked" in ws and "sauce" in ws:
+        # baked sauce: darker, with a few browned spots
+        return {"parts": [silhouette(sh, [0.1, 0.1, 0.8, 0.8], "#c2361f", color2="#a42a16", outline="none"),
+                          part("circle", [0.3, 0.3, 0.08, 0.08], "#8a2412aa", outline="none",
+                               copies=[[0.3, 0.1], [0.15, 0.3], [0.35, 0.35]])], "fit": 1}
+    if "baked" in ws:
+        # a baked base: golden-brown crust round a toasted middle
+        return {"parts": [silhouette(sh, [0, 0, 1, 1], "#d48a38", color2="#b86e24", outline="#8a5218"),
+                          silhouette(sh, [0.08, 0.08, 0.84, 0.84], "#f0c27a", outline="none"),
+                          part("circle", [0.25, 0.3, 0.06, 0.06], "#c98b3f99", outline="none",
+                               copies=[[0.4, -0.05], [0.2, 0.3], [0.45, 0.35]])], "fit": 1}
     if "sauce" in ws or "sauced" in ws:
         return {"parts": [silhouette(sh, [0.04, 0.04, 0.92, 0.92], "#e0452f", color2="#c7321f"),
                           part("ellipse", [0.25, 0.22, 0.25, 0.12], "#ffffff44", outline="none", rotate=-20)], "fit": 1}
@@ -1211,7 +1222,7 @@ def match(ws, name, keys):
         len(k) > 4 and "_" not in k and k in name.lower().replace("_", "") and k in name.lower() for k in keys)
 
 
-SHAPED_FOOD = ("dough", "base", "sauce", "sauced", "cheese", "pizza", "line", "mark", "cutter")
+SHAPED_FOOD = ("dough", "base", "sauce", "sauced", "cheese", "pizza", "line", "mark", "cutter", "baked")
 
 
 # ------------------------------------------------------------------ kitchen pieces named one by one
