@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/prefs_store.h"
 #include "engine/reflect.h"
 
 namespace app {
@@ -22,6 +23,7 @@ Game Boot(std::unique_ptr<platform::Services> services, const std::string& scene
   platform::Services* s = g.services.get();
   g.runtime->logSink = [s](const std::string& line) { s->Log(line); };
   g.runtime->onFrameStart = [s](double real) { s->Poll(real); };
+  PrefsStore::NoticeIfNotSaving();
   return g;
 }
 

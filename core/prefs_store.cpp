@@ -12,9 +12,15 @@ platform::PrefsBackend& Backend() {
   return platform::Get().Prefs();
 }
 
+bool told_not_saving = false;
+
 void Write(const std::string& key, platform::PrefValue value) {
-  // A failed write is logged by the backend; the game carries on with what it has.
-  Backend().Set(key, value);
+  // A failed write is logged by the backend, which keeps it and retries; the game carries on.
+  if (Backend().Set(key, value)) {
+    told_not_saving = false;
+  } else {
+    PrefsStore::NoticeIfNotSaving();
+  }
 }
 
 }  // namespace
@@ -86,5 +92,21 @@ int PrefsStore::AddCoins(int delta) {
   if (total > kMax) total = kMax;
   if (total < kMin) total = kMin;
   SetInt("TotalCoin", static_cast<int>(total));
+  Backend().Checkpoint();
   return static_cast<int>(total);
+}
+
+const platform::PrefsRules& PrefsStore::Rules() {
+  constexpr int32_t kAny = std::numeric_limits<int32_t>::max();
+  static const platform::PrefsRules rules = {
+      {"TotalCoin", 0, kAny}, {"DressCount", 0, kAny}, {"TightCount", 0, kAny},
+      {"TieCount", 0, kAny},  {"CapCount", 0, kAny},
+  };
+  return rules;
+}
+
+void PrefsStore::NoticeIfNotSaving() {
+  if (Backend().Saving() || Backend().InUseElsewhere() || told_not_saving) return;
+  told_not_saving = true;
+  platform::Get().Sys().Toast(kCannotSaveNotice);
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/services.h"
+
 /// Persistent key-value store of the game (keys are case-sensitive). Each value is a 32-bit int,
 /// a float or a text; a read of a missing key, or of a key that holds another type, gives the
 /// default (0, 0.0, "" when none is passed). Every Set is written through at once.
@@ -28,6 +30,14 @@ class PrefsStore {
   static bool GetBool(const std::string& key);
 
   /// Adds `delta` coins to "TotalCoin" and returns the new wallet; stops at the int range
-  /// instead of wrapping round.
+  /// instead of wrapping round. Every change of the wallet (an order paid out, a restaurant
+  /// bought, a reward) ends with a backup of the store, so a restore never loses it.
   static int AddCoins(int delta);
+
+  /// The ranges a stored counter must be in to count as progress (the wallet is never negative).
+  static const platform::PrefsRules& Rules();
+
+  /// Tells the player once, in one short notice, when progress cannot be saved right now.
+  static void NoticeIfNotSaving();
+  static constexpr const char* kCannotSaveNotice = "Your progress can't be saved right now";
 };

@@ -14,6 +14,6 @@ for target in scene_loader driver_parser driver_session; do
   scratch="$build/fuzz/new-$target"
   mkdir -p "$scratch"
   echo "== $target: $seconds s"
-  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=${DINER_FUZZ_MAX_LEN:-300000} -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$build/fuzz/$target-" -print_final_stats=1 "$scratch" "$root/fuzz/corpus/$target"
 done

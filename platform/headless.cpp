@@ -20,11 +20,12 @@ class Headless final : public HeadlessServices,
                        public Device,
                        public Analytics {
  public:
-  explicit Headless(const std::string& data_folder)
+  Headless(const std::string& data_folder, const PrefsRules& prefs_rules)
       : files_(data_folder, [this](const std::string& line) { Log(line); }),
         primary_(AdNetworkId::Primary, scheduler_, [this](const Json& e) { Record(e); }),
         secondary_(AdNetworkId::Secondary, scheduler_, [this](const Json& e) { Record(e); }) {
-    prefs_ = SqlitePrefs::Open(data_folder + "/prefs.db", [this](const std::string& line) { Log(line); });
+    prefs_ = SqlitePrefs::Open(data_folder + "/prefs.db", [this](const std::string& line) { Log(line); },
+                               {prefs_rules, {}});
   }
 
   // Services
@@ -149,8 +150,9 @@ class Headless final : public HeadlessServices,
 
 }  // namespace
 
-std::unique_ptr<HeadlessServices> HeadlessServices::Create(const std::string& data_folder) {
-  return std::make_unique<Headless>(data_folder);
+std::unique_ptr<HeadlessServices> HeadlessServices::Create(const std::string& data_folder,
+                                                           const PrefsRules& prefs_rules) {
+  return std::make_unique<Headless>(data_folder, prefs_rules);
 }
 
 }  // namespace platform

@@ -25,6 +25,14 @@ struct PrefValue {
   std::string s;
 };
 
+/// A range the game allows for one int key; a stored value outside it is damage, not progress.
+struct PrefsRule {
+  std::string key;
+  int32_t min = 0;
+  int32_t max = 0;
+};
+using PrefsRules = std::vector<PrefsRule>;
+
 /// Durable key-value storage. Every Set that returned survives a kill of the process.
 class PrefsBackend {
  public:
@@ -34,6 +42,12 @@ class PrefsBackend {
   virtual bool Set(const std::string& key, const PrefValue& value) = 0;
   virtual bool Has(const std::string& key) const = 0;
   virtual std::vector<std::string> Keys() const = 0;
+  /// False while writes cannot reach the store (they are kept for this run and retried).
+  virtual bool Saving() const { return true; }
+  /// True when another game process has this store open; this one must not run on it.
+  virtual bool InUseElsewhere() const { return false; }
+  /// Takes a backup generation of the store now (after an order or a purchase).
+  virtual bool Checkpoint() { return true; }
 };
 
 /// Local calendar time.
@@ -193,7 +207,8 @@ void Set(Services* services);
 class HeadlessServices : public Services {
  public:
   /// Prefs in `data_folder`/prefs.db (real SQLite, so the driver keeps progress).
-  static std::unique_ptr<HeadlessServices> Create(const std::string& data_folder);
+  static std::unique_ptr<HeadlessServices> Create(const std::string& data_folder,
+                                                  const PrefsRules& prefs_rules = {});
 
   /// Events since the last call (driver `events`).
   virtual std::vector<Json> TakeEvents() = 0;
@@ -210,7 +225,8 @@ class HeadlessServices : public Services {
 };
 
 /// Desktop platform: SQLite prefs, real files, libcurl, JSON-lines analytics.
-std::unique_ptr<Services> CreateDesktopServices(const std::string& data_folder);
+std::unique_ptr<Services> CreateDesktopServices(const std::string& data_folder,
+                                                const PrefsRules& prefs_rules = {});
 
 /// The player's default data folder ($XDG_DATA_HOME/diner or ~/.local/share/diner).
 std::string DefaultDataFolder();

@@ -1,43 +1,45 @@
-// SQLite prefs: open with a check, back up a good store, move a bad one aside and restore.
+// SQLite prefs: open with a check, keep backup generations, repair damaged rows, and keep
+// playing (and retrying) when the store cannot be written.
 #include "platform/sqlite_prefs.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
-#include <filesystem>
-#include <limits>
 #include <utility>
 
+#include "platform/prefs_files.h"
+
 namespace platform {
-namespace fs = std::filesystem;
 namespace {
+using namespace prefs_files;
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value, sum INTEGER)";
 constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-
-using Rows = std::map<std::string, PrefValue>;
+    "INSERT INTO prefs(key, type, value, sum) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
 
 /// Owns one connection; closes it on scope exit unless released.
 class Connection {
  public:
-  Connection(const std::string& path, int flags) {
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+  Connection(const std::string& path, int flags, const std::string& vfs) {
+    if (sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX,
+                        vfs.empty() ? nullptr : vfs.c_str()) != SQLITE_OK) {
       error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
       db_ = nullptr;
       return;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, 250);
   }
   ~Connection() { sqlite3_close(db_); }
+  Connection(Connection&& other) noexcept
+      : db_(std::exchange(other.db_, nullptr)), error_(std::move(other.error_)) {}
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
+  Connection& operator=(Connection&&) = delete;
 
   sqlite3* get() const { return db_; }
   sqlite3* release() { return std::exchange(db_, nullptr); }
@@ -48,7 +50,6 @@ class Connection {
   std::string error_;
 };
 
-/// Runs statements that return nothing we need; false on any error.
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -63,83 +64,19 @@ bool IsBlank(sqlite3* db) {
   return blank;
 }
 
-/// Checks one store: SQLite's own integrity check, our table's shape, every row's type.
-/// Returns an empty text and fills `rows` when the store is good, else the reason.
-std::string Check(sqlite3* db, Rows& rows) {
-  rows.clear();
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) {
-    return std::string("unreadable (") + sqlite3_errmsg(db) + ")";
-  }
-  int rc = sqlite3_step(st);
-  std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
-  if (rc != SQLITE_ROW) verdict = sqlite3_errmsg(db);
-  sqlite3_finalize(st);
-  if (verdict != "ok") return "integrity check failed (" + verdict + ")";
+/// The main store is held in exclusive locking mode: one game process per store, and the WAL
+/// index lives in memory, so no -shm file has to grow (which fails on a full disk).
+Connection OpenStore(const std::string& path, int flags, const std::string& vfs) {
+  Connection db(path, flags, vfs);
+  if (db.get() && !Exec(db.get(), "PRAGMA locking_mode=EXCLUSIVE")) sqlite3_close(db.release());
+  return db;
+}
 
-  struct Column {
-    const char* name;
-    const char* type;
-    int pk;
-  };
-  static constexpr Column kShape[] = {{"key", "TEXT", 1}, {"type", "INTEGER", 0}, {"value", "", 0}};
-  if (sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st,
-                         nullptr) != SQLITE_OK) {
-    return std::string("unreadable schema (") + sqlite3_errmsg(db) + ")";
-  }
-  size_t columns = 0;
-  bool shape_ok = true;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-    if (columns >= std::size(kShape) || !name || !type || std::strcmp(name, kShape[columns].name) != 0 ||
-        std::strcmp(type, kShape[columns].type) != 0 || sqlite3_column_int(st, 2) != kShape[columns].pk) {
-      shape_ok = false;
-    }
-    ++columns;
-  }
-  sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) return std::string("unreadable schema (") + sqlite3_errmsg(db) + ")";
-  if (columns == 0) return "no prefs table";
-  if (!shape_ok || columns != std::size(kShape)) return "prefs table has the wrong columns";
-
-  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-    return std::string("unreadable table (") + sqlite3_errmsg(db) + ")";
-  }
-  std::string bad;
-  while (bad.empty() && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const auto* key_text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    std::string key = key_text ? std::string(key_text, static_cast<size_t>(sqlite3_column_bytes(st, 0))) : "";
-    const int type = sqlite3_column_int(st, 1);
-    const int stored = sqlite3_column_type(st, 2);
-    PrefValue v;
-    if (sqlite3_column_type(st, 0) != SQLITE_TEXT) {
-      bad = "a key that is not text";
-    } else if (type == 0 && stored == SQLITE_INTEGER) {
-      const sqlite3_int64 i = sqlite3_column_int64(st, 2);
-      if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) {
-        bad = "key \"" + key + "\" holds an out-of-range integer";
-      }
-      v.type = PrefValue::Type::Int;
-      v.i = static_cast<int32_t>(i);
-    } else if (type == 1 && (stored == SQLITE_FLOAT || stored == SQLITE_NULL)) {
-      // SQLite keeps a NaN as NULL; it is what the game wrote.
-      v.type = PrefValue::Type::Float;
-      v.f = stored == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                  : static_cast<float>(sqlite3_column_double(st, 2));
-    } else if (type == 2 && stored == SQLITE_TEXT) {
-      v.type = PrefValue::Type::Text;
-      const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-      v.s.assign(s ? s : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
-    } else {
-      bad = "key \"" + key + "\" has a value of the wrong type";
-    }
-    rows[key] = std::move(v);
-  }
-  if (bad.empty() && rc != SQLITE_DONE) bad = std::string("unreadable row (") + sqlite3_errmsg(db) + ")";
-  sqlite3_finalize(st);
-  if (!bad.empty()) rows.clear();
-  return bad;
+TableRead CannotOpen(const Connection& db) {
+  TableRead read;
+  read.fault = "unreadable (" + db.error() + ")";
+  read.environmental = true;
+  return read;
 }
 
 /// Copies the whole of `from` into `to` with SQLite's online backup.
@@ -151,218 +88,334 @@ bool CopyDatabase(sqlite3* from, sqlite3* to) {
   return rc == SQLITE_DONE && sqlite3_errcode(to) == SQLITE_OK;
 }
 
-void SyncFolderOf(const std::string& path) {
-  const int fd = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+bool Bind(sqlite3_stmt* st, const std::string& key, const PrefValue& value) {
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  switch (value.type) {
+    case PrefValue::Type::Int:
+      sqlite3_bind_int(st, 2, 0);
+      sqlite3_bind_int(st, 3, value.i);
+      break;
+    case PrefValue::Type::Float:
+      sqlite3_bind_int(st, 2, 1);
+      sqlite3_bind_double(st, 3, static_cast<double>(value.f));
+      break;
+    case PrefValue::Type::Text:
+      sqlite3_bind_int(st, 2, 2);
+      sqlite3_bind_text(st, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_TRANSIENT);
+      break;
   }
+  sqlite3_bind_int64(st, 4, RowChecksum(key, value));
+  return true;
 }
 
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
-
-/// The bytes of a store's -wal and -shm files, read before SQLite touches them: on opening a
-/// store that turns out unreadable, SQLite resets and then deletes them.
-struct Companions {
-  std::optional<std::string> wal, shm;
-};
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  char buffer[65536];
-  ssize_t n = 0;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
-  ::close(fd);
-  return bytes;
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool ok =
-      ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
-/// Renames `base` (and its -wal / -shm companions) to `base`.corrupt-N, N the first free number;
-/// companions SQLite already removed are written back from `saved`.
-/// Returns the new name of `base`, or empty when nothing could be moved.
-std::string MoveAside(const std::string& base, const Companions& saved = {}) {
-  std::string target;
-  for (int n = 1;; ++n) {
-    target = base + ".corrupt-" + std::to_string(n);
-    if (!Exists(target) && !Exists(target + "-wal") && !Exists(target + "-shm")) break;
-  }
-  bool moved_main = false;
-  if (Exists(base)) {
-    if (::rename(base.c_str(), target.c_str()) != 0) return {};
-    moved_main = true;
-  }
-  for (const auto& [suffix, bytes] : {std::pair{"-wal", &saved.wal}, std::pair{"-shm", &saved.shm}}) {
-    if (Exists(base + suffix)) {
-      // A stale WAL left beside a new store would be replayed into it.
-      if (::rename((base + suffix).c_str(), (target + suffix).c_str()) != 0) return {};
-    } else if (*bytes) {
-      WriteFile(target + suffix, **bytes);
-    }
-  }
-  SyncFolderOf(base);
-  return moved_main ? target : target + "-wal";
-}
-
-/// Prepares a good connection for use: WAL, synchronous=FULL, the table, the write statement.
-bool Configure(sqlite3* db, sqlite3_stmt** upsert) {
+/// Prepares a good connection for use: WAL, synchronous=FULL, the table with its checksum
+/// column (added to stores written before checksums, each row's sum filled in), the write
+/// statement. Ends with a real write (the store's format number), so a store that opens but
+/// cannot be written now (a full disk, a read-only folder) is known at once.
+bool Configure(sqlite3* db, bool has_checksums, const PrefRows& rows, sqlite3_stmt** upsert) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &st, nullptr) != SQLITE_OK) return false;
   const bool wal = sqlite3_step(st) == SQLITE_ROW &&
                    std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal") == 0;
   sqlite3_finalize(st);
-  return wal && Exec(db, "PRAGMA synchronous=FULL") && Exec(db, kCreateTable) &&
-         sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, upsert, nullptr) == SQLITE_OK;
-}
-
-/// Failures that say nothing about the file's health: another process holds it, no permission,
-/// a full disk. Such a store must not be moved aside.
-bool Transient(sqlite3* db) {
-  switch (sqlite3_errcode(db)) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-    case SQLITE_FULL:
-    case SQLITE_NOMEM:
-      return true;
-    default:
-      return false;
+  if (!wal || !Exec(db, "PRAGMA synchronous=FULL") || !Exec(db, "BEGIN")) return false;
+  bool ok = Exec(db, kCreateTable) &&
+            (has_checksums || Exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER")) &&
+            Exec(db, "PRAGMA user_version=2") &&
+            sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, upsert, nullptr) == SQLITE_OK;
+  for (auto it = rows.begin(); ok && !has_checksums && it != rows.end(); ++it) {
+    Bind(*upsert, it->first, it->second);
+    ok = sqlite3_step(*upsert) == SQLITE_DONE;
+    sqlite3_reset(*upsert);
+    sqlite3_clear_bindings(*upsert);
   }
+  if (ok && Exec(db, "COMMIT")) return true;
+  Exec(db, "ROLLBACK");
+  sqlite3_finalize(std::exchange(*upsert, nullptr));
+  return false;
 }
 
-void RemoveCopy(const std::string& path) {
-  std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix, ec);
+/// A file: URI that reads the store's main file as it is, ignoring locks and journals; only used
+/// when no WAL file is beside it (so the main file holds everything).
+std::string ImmutableUri(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+bool SameRows(const PrefRows& a, const PrefRows& b) {
+  if (a.size() != b.size()) return false;
+  for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+    if (ia->first != ib->first || !SameValue(ia->second, ib->second)) return false;
+  }
+  return true;
+}
+
+std::string Quoted(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const auto& k : keys) out += (out.empty() ? "\"" : ", \"") + k + "\"";
+  return out;
 }
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(std::string path, LogFn log) : path_(std::move(path)), log_(std::move(log)) {}
+SqlitePrefs::SqlitePrefs(std::string path, LogFn log, Options options)
+    : path_(std::move(path)), log_(std::move(log)), options_(std::move(options)) {}
 
 SqlitePrefs::~SqlitePrefs() {
   sqlite3_finalize(upsert_);
   sqlite3_close(db_);
 }
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, LogFn log) {
-  std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, std::move(log)));
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, LogFn log, Options options) {
+  std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, std::move(log), std::move(options)));
   prefs->OpenChecked();
   return prefs;
 }
 
-void SqlitePrefs::OpenChecked() {
-  const auto log = [this](const std::string& line) {
-    if (log_) log_(line);
-  };
-  const int rw = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-  const std::string backup_path = path_ + ".bak";
-  std::string trouble;  // what was wrong with the store, for the one log line
-  std::string moved_to;
+std::chrono::steady_clock::time_point SqlitePrefs::RetryAt() const {
+  return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(options_.retry_seconds));
+}
 
+void SqlitePrefs::Log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+std::vector<std::string> SqlitePrefs::BackupPaths() const {
+  return {path_ + ".bak", path_ + ".bak.2", path_ + ".bak.3"};
+}
+
+void SqlitePrefs::OpenChecked() {
+  std::string trouble;  // what was wrong with the store, for the one log line
   Companions companions;
   if (Exists(path_)) {
-    companions = {ReadFile(path_ + "-wal"), ReadFile(path_ + "-shm")};
-    Connection db(path_, rw);
-    std::string reason = db.get() ? Check(db.get(), cache_) : "unreadable (" + db.error() + ")";
-    if (reason.empty() && !Configure(db.get(), &upsert_)) {
-      reason = std::string("unusable (") + sqlite3_errmsg(db.get()) + ")";
-      sqlite3_finalize(std::exchange(upsert_, nullptr));
-    }
-    if (!reason.empty() && (!db.get() || Transient(db.get()))) {
-      cache_.clear();
-      log("prefs: cannot use " + path_ + " now (" + reason +
-          "); it is left as it is and progress of this run will not be saved");
-      return;
-    }
-    if (reason.empty()) {
-      // Copy the checked store to the backup: write a temporary file, then rename over the old one.
-      const std::string temp = backup_path + ".tmp";
-      std::error_code ec;
-      fs::remove(temp, ec);
-      fs::remove(temp + "-journal", ec);
-      bool backed_up = false;
-      {
-        Connection out(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
-        // The copy carries the WAL flag in its header; a plain rollback journal keeps a
-        // read-only open of the backup from leaving -wal and -shm files beside it.
-        backed_up = out.get() && Exec(out.get(), "PRAGMA synchronous=FULL") &&
-                    CopyDatabase(db.get(), out.get()) && Exec(out.get(), "PRAGMA journal_mode=DELETE");
+    companions = ReadCompanions(path_);
+    std::string cannot_write;  // the store is sound but cannot be used for writing now
+    {
+      Connection db = OpenStore(path_, SQLITE_OPEN_READWRITE, options_.vfs);
+      const TableRead read = db.get() ? ReadTable(db.get(), options_.rules) : CannotOpen(db);
+      if (read.busy) {
+        in_use_elsewhere_ = true;
+        Log("prefs: " + path_ + " is in use by another game; this one neither reads nor writes it");
+        return;
       }
-      backed_up = backed_up && ::rename(temp.c_str(), backup_path.c_str()) == 0;
-      if (backed_up) {
-        SyncFolderOf(backup_path);
+      if (read.fault.empty() && UseStore(db.get(), read)) {
+        db.release();
+        return;
+      }
+      if (read.fault.empty()) {
+        cannot_write = std::string("cannot write (") + sqlite3_errmsg(db.get()) + ")";
+      } else if (read.environmental) {
+        cannot_write = read.fault;
       } else {
-        log("prefs: could not back up " + path_ + " to " + backup_path);
+        trouble = path_ + " failed its check: " + read.fault;
       }
-      db_ = db.release();
+    }
+    // The connection is closed here: the read-only look at the store needs the lock.
+    if (!cannot_write.empty()) {
+      ReadWhatCan(cannot_write);
       return;
     }
-    cache_.clear();
-    trouble = path_ + " failed its check: " + reason;
   } else if (Exists(path_ + "-wal")) {
     trouble = path_ + " is missing but its WAL file is there";
-  } else if (Exists(backup_path)) {
+  } else if (Exists(BackupPaths().front()) || Exists(BackupPaths()[1])) {
     trouble = path_ + " is missing";
   }
 
   if (!trouble.empty() && (Exists(path_) || Exists(path_ + "-wal") || Exists(path_ + "-shm"))) {
-    moved_to = MoveAside(path_, companions);
+    const std::string moved_to = MoveAside(path_, companions);
     if (moved_to.empty()) {
-      log("prefs: " + trouble + "; could not move it aside, so progress of this run will not be saved");
+      ReadWhatCan(trouble + "; could not move it aside");
       return;
     }
     trouble += "; moved it to " + moved_to;
   }
+  if (!trouble.empty() && RestoreNewestBackup(trouble)) return;
 
-  // Restore the last good backup, if there is one.
-  if (Exists(backup_path)) {
-    Connection bak(backup_path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
-    Rows rows;
-    const std::string reason = bak.get() ? Check(bak.get(), rows) : "unreadable (" + bak.error() + ")";
-    if (reason.empty()) {
-      Connection db(path_, rw | SQLITE_OPEN_CREATE);
-      if (db.get() && CopyDatabase(bak.get(), db.get()) && Check(db.get(), cache_).empty() &&
-          Configure(db.get(), &upsert_)) {
-        db_ = db.release();
-        log("prefs: " + trouble + "; restored " + std::to_string(cache_.size()) +
-            (cache_.size() == 1 ? " key from " : " keys from ") + backup_path);
-        return;
-      }
-      sqlite3_finalize(std::exchange(upsert_, nullptr));
-      cache_.clear();
-      trouble += "; restoring " + backup_path + " failed";
-    } else {
-      const std::string bak_moved = MoveAside(backup_path);
-      trouble += "; the backup " + backup_path + " is bad too (" + reason + ")" +
-                 (bak_moved.empty() ? "" : ", moved it to " + bak_moved);
-    }
-  }
-
-  // A fresh store. A half-written restore is only a copy of the backup, which is still there.
-  if (Exists(path_) && Exists(backup_path)) RemoveCopy(path_);
-  Connection db(path_, rw | SQLITE_OPEN_CREATE);
-  if (db.get() && IsBlank(db.get()) && Configure(db.get(), &upsert_)) {
+  // A fresh store. A half-written restore is only a copy of a backup, which is still there.
+  if (Exists(path_)) RemoveDatabase(path_);
+  Connection db = OpenStore(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options_.vfs);
+  if (db.get() && IsBlank(db.get()) && Configure(db.get(), true, {}, &upsert_)) {
     db_ = db.release();
-    if (!trouble.empty()) log("prefs: " + trouble + "; no good backup, starting a fresh store");
+    if (!trouble.empty()) Log("prefs: " + trouble + "; no good backup, starting a fresh store");
     return;
   }
-  sqlite3_finalize(std::exchange(upsert_, nullptr));
-  log("prefs: cannot open a store at " + path_ + (trouble.empty() ? "" : " (" + trouble + ")") +
-      "; progress of this run will not be saved");
+  ReadWhatCan("cannot create a store" + (trouble.empty() ? "" : " (" + trouble + ")"));
+}
+
+bool SqlitePrefs::UseStore(sqlite3* db, const TableRead& read) {
+  if (!Configure(db, read.has_checksums, read.rows, &upsert_)) return false;
+  db_ = db;
+  cache_ = read.rows;
+  if (!read.damaged.empty()) RepairRows(read.damaged);
+  Checkpoint();
+  return true;
+}
+
+void SqlitePrefs::RepairRows(const std::vector<std::string>& damaged) {
+  // The game never deletes a key: a key the newest good backup has and the store lacks was lost
+  // to the same damage (a flip in a key's own text), so it comes back too.
+  std::vector<std::string> wanted = damaged;
+  std::vector<std::string> recovered, lost;
+  std::string from;
+  bool newest = true;
+  for (const auto& backup : BackupPaths()) {
+    if (wanted.empty() || !Exists(backup)) continue;
+    Connection bak(backup, SQLITE_OPEN_READONLY, options_.vfs);
+    if (!bak.get()) continue;
+    const TableRead read = ReadTable(bak.get(), options_.rules);
+    if (!read.fault.empty()) continue;
+    if (std::exchange(newest, false)) {
+      for (const auto& [key, value] : read.rows) {
+        if (!cache_.count(key) && std::find(wanted.begin(), wanted.end(), key) == wanted.end()) {
+          wanted.push_back(key);
+        }
+      }
+    }
+    for (auto it = wanted.begin(); it != wanted.end();) {
+      const auto row = read.rows.find(*it);
+      if (row == read.rows.end() || !Write(row->first, row->second)) {
+        ++it;
+        continue;
+      }
+      recovered.push_back(*it);
+      if (from.find(backup) == std::string::npos) from += (from.empty() ? "" : ", ") + backup;
+      it = wanted.erase(it);
+    }
+  }
+  for (const auto& key : wanted) {
+    if (std::find(damaged.begin(), damaged.end(), key) == damaged.end()) continue;
+    // No good copy anywhere: a damaged value must not be shown as progress.
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      sqlite3_step(st);
+      sqlite3_finalize(st);
+    }
+    lost.push_back(key);
+  }
+  Log("prefs: " + std::to_string(damaged.size()) + " damaged value(s) in " + path_ + " (" + Quoted(damaged) +
+      ")" + (recovered.empty() ? "" : "; recovered " + Quoted(recovered) + " from " + from) +
+      (lost.empty() ? "" : "; no good copy of " + Quoted(lost) + ", they read as missing"));
+}
+
+bool SqlitePrefs::RestoreNewestBackup(std::string& trouble) {
+  for (const auto& backup : BackupPaths()) {
+    if (!Exists(backup)) continue;
+    Connection bak(backup, SQLITE_OPEN_READONLY, options_.vfs);
+    const TableRead read = bak.get() ? ReadTable(bak.get(), options_.rules) : CannotOpen(bak);
+    if (!read.Good()) {
+      if (read.environmental) {
+        trouble += "; cannot read the backup " + backup + " (" + read.fault + ")";
+        continue;
+      }
+      const std::string moved = MoveAside(backup);
+      trouble += "; the backup " + backup + " is bad too (" +
+                 (read.fault.empty() ? "damaged values" : read.fault) + ")" +
+                 (moved.empty() ? "" : ", moved it to " + moved);
+      continue;
+    }
+    if (Exists(path_)) RemoveDatabase(path_);
+    Connection db = OpenStore(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options_.vfs);
+    if (db.get() && CopyDatabase(bak.get(), db.get())) {
+      const TableRead copied = ReadTable(db.get(), options_.rules);
+      if (copied.Good() && UseStore(db.get(), copied)) {
+        db.release();
+        Log("prefs: " + trouble + "; restored " + std::to_string(cache_.size()) +
+            (cache_.size() == 1 ? " key from " : " keys from ") + backup);
+        return true;
+      }
+    }
+    db_ = nullptr;
+    cache_.clear();
+    trouble += "; restoring " + backup + " failed";
+  }
+  return false;
+}
+
+void SqlitePrefs::ReadWhatCan(const std::string& reason) {
+  cache_.clear();
+  std::string source;
+  if (Exists(path_)) {
+    Connection db = OpenStore(path_, SQLITE_OPEN_READONLY, options_.vfs);
+    const TableRead read = db.get() ? ReadTable(db.get(), options_.rules) : CannotOpen(db);
+    if (read.fault.empty()) {
+      cache_ = read.rows;
+      source = path_ + " (read-only)";
+    }
+  }
+  const auto wal = ReadFile(path_ + "-wal");
+  if (source.empty() && Exists(path_) && (!Exists(path_ + "-wal") || (wal && wal->empty()))) {
+    Connection db(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, options_.vfs);
+    const TableRead read = db.get() ? ReadTable(db.get(), options_.rules) : CannotOpen(db);
+    if (read.fault.empty()) {
+      cache_ = read.rows;
+      source = path_ + " (read-only)";
+    }
+  }
+  for (const auto& backup : BackupPaths()) {
+    if (!source.empty() || !Exists(backup)) continue;
+    Connection bak(backup, SQLITE_OPEN_READONLY, options_.vfs);
+    const TableRead read = bak.get() ? ReadTable(bak.get(), options_.rules) : CannotOpen(bak);
+    if (read.Good()) {
+      cache_ = read.rows;
+      source = backup;
+      read_from_backup_ = true;
+    }
+  }
+  retrying_ = true;
+  shown_at_open_ = cache_;
+  next_retry_ = RetryAt();
+  Log("prefs: cannot save to " + path_ + " now (" + reason + "); " +
+      (source.empty() ? "no progress could be read" : "showing the progress read from " + source) +
+      "; progress is kept for this run and saved once the store can be written");
+}
+
+void SqlitePrefs::RetryStore() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!retrying_ || now < next_retry_) return;
+  next_retry_ = RetryAt();
+  Connection db =
+      OpenStore(path_, SQLITE_OPEN_READWRITE | (Exists(path_) ? 0 : SQLITE_OPEN_CREATE), options_.vfs);
+  if (!db.get()) return;
+  const TableRead read = ReadTable(db.get(), options_.rules);
+  const bool blank = !read.fault.empty() && IsBlank(db.get());
+  if (!read.fault.empty() && !blank) return;
+  if (!Configure(db.get(), read.has_checksums || blank, read.rows, &upsert_)) return;
+  db_ = db.release();
+  retrying_ = false;
+  PrefRows kept = std::move(unsaved_);
+  const PrefRows shown = std::move(shown_at_open_);
+  cache_ = read.rows;
+  std::vector<std::string> skipped;
+  for (const auto& [key, value] : kept) {
+    // A change made over progress read from a backup is saved only where the store still holds
+    // what the backup showed: the store's newer progress is never replaced by an older base.
+    if (read_from_backup_) {
+      const auto was = shown.find(key);
+      const auto is = cache_.find(key);
+      const bool store_moved_on =
+          is != cache_.end() && (was == shown.end() || !SameValue(is->second, was->second));
+      if (store_moved_on) {
+        skipped.push_back(key);
+        continue;
+      }
+    }
+    Write(key, value);
+  }
+  Log("prefs: saving to " + path_ + " again" +
+      (skipped.empty() ? "" : "; kept the store's newer " + Quoted(skipped) + " over this run's changes"));
+  Checkpoint();
 }
 
 std::optional<PrefValue> SqlitePrefs::Get(const std::string& key) const {
@@ -382,36 +435,62 @@ std::vector<std::string> SqlitePrefs::Keys() const {
   return keys;
 }
 
-bool SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
-  if (!db_) {
-    // No file behind the store: keep the value for this run so the game stays consistent.
-    cache_[key] = value;
-    return false;
-  }
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  switch (value.type) {
-    case PrefValue::Type::Int:
-      sqlite3_bind_int(upsert_, 2, 0);
-      sqlite3_bind_int(upsert_, 3, value.i);
-      break;
-    case PrefValue::Type::Float:
-      sqlite3_bind_int(upsert_, 2, 1);
-      sqlite3_bind_double(upsert_, 3, static_cast<double>(value.f));
-      break;
-    case PrefValue::Type::Text:
-      sqlite3_bind_int(upsert_, 2, 2);
-      sqlite3_bind_text(upsert_, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_TRANSIENT);
-      break;
-  }
+bool SqlitePrefs::Write(const std::string& key, const PrefValue& value) {
+  Bind(upsert_, key, value);
   const int rc = sqlite3_step(upsert_);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
-  if (rc != SQLITE_DONE) {
-    if (log_) log_("prefs: could not save \"" + key + "\": " + sqlite3_errmsg(db_));
-    return false;
-  }
+  if (rc != SQLITE_DONE) return false;
   cache_[key] = value;
   return true;
+}
+
+bool SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
+  if (in_use_elsewhere_) return false;
+  if (!db_) RetryStore();
+  if (db_ && Write(key, value)) return true;
+  if (db_) {
+    Log("prefs: could not save \"" + key + "\": " + sqlite3_errmsg(db_));
+    if (!retrying_) {
+      // The store went bad to write (the disk filled up): keep playing and retry.
+      retrying_ = true;
+      read_from_backup_ = false;
+      shown_at_open_ = cache_;
+      next_retry_ = RetryAt();
+      sqlite3_finalize(std::exchange(upsert_, nullptr));
+      sqlite3_close(std::exchange(db_, nullptr));
+    }
+  }
+  // Not saved now: keep the value for this run so the game stays consistent.
+  cache_[key] = value;
+  unsaved_[key] = value;
+  return false;
+}
+
+bool SqlitePrefs::Checkpoint() {
+  if (!db_) RetryStore();
+  if (!db_) return false;
+  const std::string fresh = path_ + ".bak.tmp";
+  RemoveDatabase(fresh);
+  bool ok = false;
+  {
+    Connection out(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options_.vfs);
+    // The copy carries the WAL flag in its header; a plain rollback journal keeps a read-only
+    // open of the backup from leaving -wal and -shm files beside it.
+    ok = out.get() && Exec(out.get(), "PRAGMA synchronous=FULL") && CopyDatabase(db_, out.get()) &&
+         Exec(out.get(), "PRAGMA journal_mode=DELETE");
+    if (ok) {
+      // Read the copy back: it replaces a generation only when it holds exactly the store.
+      const TableRead read = ReadTable(out.get(), options_.rules);
+      ok = read.Good() && SameRows(read.rows, cache_);
+    }
+  }
+  ok = ok && Rotate(fresh, BackupPaths());
+  if (!ok) {
+    RemoveDatabase(fresh);
+    Log("prefs: could not back up " + path_ + "; the earlier backups are kept");
+  }
+  return ok;
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include "app/boot.h"
 #include "engine/engine.h"
+#include "core/prefs_store.h"
 #include "platform/services.h"
 
 namespace testing_support {
@@ -45,7 +46,11 @@ class GameFixture : public ::testing::Test {
 
   /// Starts the runtime; with no in-memory scenes it reads the game's scenes folder.
   void Boot(uint64_t seed = 1) {
-    auto h = platform::HeadlessServices::Create(dataDir);
+    // A restart: the last run lets go of the data folder before the next one opens it.
+    rt.reset();
+    platform::Set(nullptr);
+    services.reset();
+    auto h = platform::HeadlessServices::Create(dataDir, PrefsStore::Rules());
     headless = h.get();
     services = std::move(h);
     platform::Set(services.get());

@@ -23,6 +23,7 @@
 #include "app/desktop/scene_drawer.h"
 #include "app/desktop/sdl_audio.h"
 #include "app/sprite_table.h"
+#include "core/prefs_store.h"
 #include "platform/desktop/desktop_services.h"
 
 namespace {
@@ -163,7 +164,13 @@ class Player {
     std::string assets = app::DefaultAssetsFolder();
     std::error_code ec;
     std::filesystem::create_directories(o_.data, ec);
-    auto services = platform::DesktopServices::Create(o_.data);
+    auto services = platform::DesktopServices::Create(o_.data, PrefsStore::Rules());
+    if (services->Prefs().InUseElsewhere()) {
+      std::fprintf(stderr,
+                   "diner: another Diner is already playing with the data folder %s; close it first\n",
+                   o_.data.c_str());
+      return 1;
+    }
     platform::DesktopServices* desk = services.get();
     desk->SetAdPresenter([this](platform::AdKind kind, std::function<void(bool)> finished) {
       ads_.Begin(kind, std::move(finished));

@@ -41,6 +41,12 @@ int RunDrive(int argc, char** argv) {
   std::string start = opts.count("scene") ? opts["scene"] : app::kFirstScene;
 
   driver::Session session(data, scenes, seed);
+  if (session.DataInUse()) {
+    std::cout << driver::ReplyLine(driver::Fail("drive: another Diner is already using the data folder \"" +
+                                                data + "\"; close it first"))
+              << std::endl;
+    return 1;
+  }
   session.baseDir = baseDir;
   if (!session.Start(start, error)) {
     std::cout << driver::ReplyLine(driver::Fail("drive: cannot start in \"" + start + "\": " + error))

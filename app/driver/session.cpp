@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/prefs_store.h"
+
 namespace driver {
 
 Value Ok() {
@@ -32,7 +34,7 @@ bool ParseNumber(const std::string& text, double& out) {
 }
 
 Session::Session(const std::string& dataDir, const std::string& scenesDir, uint64_t seed) {
-  auto services = platform::HeadlessServices::Create(dataDir);
+  auto services = platform::HeadlessServices::Create(dataDir, PrefsStore::Rules());
   headless_ = services.get();
   game_ = app::Boot(std::move(services), scenesDir, seed);
   platform::Services* s = game_.services.get();
@@ -44,6 +46,10 @@ Session::Session(const std::string& dataDir, const std::string& scenesDir, uint6
       std::cerr << line << "\n";
     }
   };
+}
+
+bool Session::DataInUse() const {
+  return game_.services->Prefs().InUseElsewhere();
 }
 
 Session::~Session() {

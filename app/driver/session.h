@@ -29,6 +29,8 @@ class Session {
   /// Boots the game over a headless platform whose prefs live in `dataDir`.
   Session(const std::string& dataDir, const std::string& scenesDir, uint64_t seed);
   ~Session();
+  /// True when another game process holds the data folder's store (this session must not run).
+  bool DataInUse() const;
 
   /// Loads `scene` and runs its first frame; false with `error` when it cannot be loaded.
   bool Start(const std::string& scene, std::string& error);

@@ -60,12 +60,13 @@ class LocalClock final : public Clock {
 
 class Desktop final : public DesktopServices, public System, public Http, public Device {
  public:
-  explicit Desktop(const std::string& folder)
+  Desktop(const std::string& folder, const PrefsRules& prefs_rules)
       : files_(folder, [this](const std::string& line) { Log(line); }),
         analytics_(folder + "/analytics.jsonl", clock_, [this](const std::string& line) { Log(line); }),
         primary_(AdNetworkId::Primary, scheduler_, [this](const Json& e) { LogAd(e); }),
         secondary_(AdNetworkId::Secondary, scheduler_, [this](const Json& e) { LogAd(e); }) {
-    prefs_ = SqlitePrefs::Open(folder + "/prefs.db", [this](const std::string& line) { Log(line); });
+    prefs_ = SqlitePrefs::Open(folder + "/prefs.db", [this](const std::string& line) { Log(line); },
+                               {prefs_rules, {}});
     LoadRemote(folder + "/remote.json");
   }
   ~Desktop() override {
@@ -210,12 +211,14 @@ class Desktop final : public DesktopServices, public System, public Http, public
 
 }  // namespace
 
-std::unique_ptr<DesktopServices> DesktopServices::Create(const std::string& data_folder) {
-  return std::make_unique<Desktop>(data_folder);
+std::unique_ptr<DesktopServices> DesktopServices::Create(const std::string& data_folder,
+                                                         const PrefsRules& prefs_rules) {
+  return std::make_unique<Desktop>(data_folder, prefs_rules);
 }
 
-std::unique_ptr<Services> CreateDesktopServices(const std::string& data_folder) {
-  return DesktopServices::Create(data_folder);
+std::unique_ptr<Services> CreateDesktopServices(const std::string& data_folder,
+                                                const PrefsRules& prefs_rules) {
+  return DesktopServices::Create(data_folder, prefs_rules);
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ namespace platform {
 
 class DesktopServices : public Services {
  public:
-  static std::unique_ptr<DesktopServices> Create(const std::string& data_folder);
+  static std::unique_ptr<DesktopServices> Create(const std::string& data_folder,
+                                                 const PrefsRules& prefs_rules = {});
 
   /// Full-screen ads are shown through `presenter` (the app's placeholder ad screen); without
   /// one they "run" for a short simulated time.

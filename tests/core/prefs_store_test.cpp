@@ -2,6 +2,7 @@
 #include "core/prefs_store.h"
 
 #include <climits>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@ class PrefsStoreTest : public ::testing::Test {
   PrefsStoreTest() { platform::Set(services_.get()); }
   ~PrefsStoreTest() override { platform::Set(nullptr); }
   void Reopen() {
-    services_ = platform::HeadlessServices::Create(dir_.path());
+    services_.reset();  // one game at a time holds the store
+    services_ = platform::HeadlessServices::Create(dir_.path(), PrefsStore::Rules());
     platform::Set(services_.get());
   }
   TempDir dir_;
@@ -82,8 +84,35 @@ TEST_F(PrefsStoreTest, AddCoinsIsReadModifyWriteThatStopsAtTheIntRange) {
   PrefsStore::SetInt("TotalCoin", INT_MIN + 5);
   EXPECT_EQ(PrefsStore::AddCoins(-100), INT_MIN);
   EXPECT_EQ(PrefsStore::AddCoins(INT_MIN), INT_MIN);
+  // A negative wallet is never progress: the next start takes the newest sound one from the backups.
   Reopen();
-  EXPECT_EQ(PrefsStore::GetInt("TotalCoin"), INT_MIN);
+  EXPECT_EQ(PrefsStore::GetInt("TotalCoin"), INT_MAX);
+}
+
+}  // namespace
+
+namespace {
+
+// An order's pay-out or a purchase is in the backup at once: a store that breaks later gives it back.
+TEST_F(PrefsStoreTest, EveryWalletChangeIsInTheBackupAtOnce) {
+  PrefsStore::AddCoins(50);   // an order paid out
+  PrefsStore::SetInt("Buy5", 1);
+  PrefsStore::AddCoins(-40);  // ... and a restaurant bought
+  PrefsStore::SetInt("Unsaved", 1);
+  services_.reset();
+  std::ofstream(dir_ / "prefs.db", std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+  Reopen();
+  EXPECT_EQ(PrefsStore::GetInt("TotalCoin"), 10);
+  EXPECT_EQ(PrefsStore::GetInt("Buy5"), 1);
+  EXPECT_FALSE(PrefsStore::HasKey("Unsaved"));  // written after the last wallet change
+}
+
+TEST_F(PrefsStoreTest, AStoredNegativeWalletIsNotTaken) {
+  PrefsStore::SetInt("TotalCoin", -31268);  // as a damaged row would read
+  PrefsStore::SetInt("Lock1", 1);
+  Reopen();
+  EXPECT_EQ(PrefsStore::GetInt("TotalCoin"), 0);
+  EXPECT_EQ(PrefsStore::GetInt("Lock1"), 1);
 }
 
 }  // namespace

@@ -117,7 +117,13 @@ TEST_F(SqlitePrefsTest, TheFileHasOneTableInWalModeAndAGoodStoreIsBackedUp) {
   sqlite3_finalize(st);
   sqlite3_close(db);
 
-  auto prefs = Open();
+  {
+    // While the game has the store open, nobody else can read it (one game per data folder).
+    auto prefs = Open();
+    ASSERT_EQ(sqlite3_open((dir_ / "prefs.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_BUSY);
+    sqlite3_close(db);
+  }
   ASSERT_EQ(sqlite3_open((dir_ / "prefs.db").c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
@@ -172,7 +178,7 @@ TEST_F(SqlitePrefsTest, AFolderThatCannotHoldAStoreGivesAMemoryStoreAndALogLine)
   EXPECT_FALSE(prefs->Set("TotalCoin", Int(10)));  // not saved: reported as such
   EXPECT_EQ(prefs->Get("TotalCoin")->i, 10);       // but the run stays consistent
   ASSERT_EQ(logs_.size(), 1u);
-  EXPECT_NE(logs_[0].find("will not be saved"), std::string::npos) << logs_[0];
+  EXPECT_NE(logs_[0].find("cannot save"), std::string::npos) << logs_[0];
 }
 
 }  // namespace

@@ -1,0 +1,334 @@
+// Saved progress on a hostile device: a full disk, a read-only store, a second game on the same
+// folder, flipped bits inside values, a negative wallet, and backup generations.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "fault_vfs.h"
+#include "platform/sqlite_prefs.h"
+#include "temp_dir.h"
+
+namespace platform {
+namespace {
+namespace fs = std::filesystem;
+using testing::FaultVfs;
+
+PrefValue Int(int32_t i) {
+  PrefValue v;
+  v.i = i;
+  return v;
+}
+
+PrefValue Text(const std::string& s) {
+  PrefValue v;
+  v.type = PrefValue::Type::Text;
+  v.s = s;
+  return v;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+int CoinsIn(const std::string& path) {
+  sqlite3* db = nullptr;
+  int coins = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'TotalCoin'", -1, &st, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+      coins = sqlite3_column_int(st, 0);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return coins;
+}
+
+void Sql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+class PrefsDurabilityTest : public ::testing::Test {
+ protected:
+  void TearDown() override { FaultVfs::Reset(); }
+
+  std::unique_ptr<SqlitePrefs> Open(bool through_faults = false) {
+    SqlitePrefs::Options options;
+    options.rules = {{"TotalCoin", 0, INT_MAX}};
+    options.retry_seconds = 0;
+    if (through_faults) options.vfs = FaultVfs::Name();
+    return SqlitePrefs::Open(
+        db_, [this](const std::string& line) { logs_.push_back(line); }, options);
+  }
+  /// Last session's backup holds 1234 coins; the store itself holds 1500.
+  void MakeStoreWithNewerCoinsThanItsBackup() {
+    Open()->Set("TotalCoin", Int(1234));
+    Open()->Set("TotalCoin", Int(1500));
+    logs_.clear();
+  }
+  int Coins(SqlitePrefs& prefs) {
+    const auto v = prefs.Get("TotalCoin");
+    return v ? v->i : -1;
+  }
+  bool AnythingMovedAside() const {
+    for (const auto& entry : fs::directory_iterator(dir_.path())) {
+      if (entry.path().string().find("corrupt") != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::string AllLogs() const {
+    std::string all;
+    for (const auto& l : logs_) all += l + "\n";
+    return all;
+  }
+
+  TempDir dir_;
+  std::string db_ = dir_ / "prefs.db";
+  std::vector<std::string> logs_;
+};
+
+// ------------------------------------------------------------------ the environment fails
+
+class StoreThatCannotBeWritten : public PrefsDurabilityTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoreThatCannotBeWritten, StaysInPlaceShowsItsCoinsAndSavesOnceItCan) {
+  MakeStoreWithNewerCoinsThanItsBackup();
+  FaultVfs::WriteError() = GetParam();
+  {
+    auto prefs = Open(true);
+    EXPECT_FALSE(prefs->Saving());
+    EXPECT_FALSE(prefs->InUseElsewhere());
+    EXPECT_EQ(Coins(*prefs), 1500) << "the progress of the last session is shown";
+    ASSERT_EQ(logs_.size(), 1u) << AllLogs();
+    EXPECT_NE(logs_[0].find("cannot save"), std::string::npos) << logs_[0];
+    EXPECT_FALSE(AnythingMovedAside());
+
+    EXPECT_FALSE(prefs->Set("TotalCoin", Int(1550)));  // earned while the disk is full
+    EXPECT_EQ(Coins(*prefs), 1550);
+    FaultVfs::WriteError() = 0;  // room again: the next write saves what was kept
+    EXPECT_TRUE(prefs->Set("Other", Int(1)));
+    EXPECT_TRUE(prefs->Saving());
+  }
+  auto prefs = Open();
+  EXPECT_EQ(Coins(*prefs), 1550);
+  EXPECT_EQ(prefs->Get("Other")->i, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, StoreThatCannotBeWritten,
+                         ::testing::Values(SQLITE_FULL, SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC,
+                                           SQLITE_IOERR_SHMSIZE, SQLITE_READONLY, SQLITE_PERM));
+
+TEST_F(PrefsDurabilityTest, AReadOnlyStoreShowsItsCoins) {
+  MakeStoreWithNewerCoinsThanItsBackup();
+  FaultVfs::ReadOnly() = true;
+  auto prefs = Open(true);
+  EXPECT_FALSE(prefs->Saving());
+  EXPECT_EQ(Coins(*prefs), 1500);
+  EXPECT_FALSE(AnythingMovedAside());
+  EXPECT_FALSE(prefs->Set("TotalCoin", Int(1600)));
+  EXPECT_EQ(Coins(*prefs), 1600);
+}
+
+TEST_F(PrefsDurabilityTest, AStoreOrWalThatIsAFolderIsLeftAloneAndTheBackupIsShown) {
+  for (const std::string in_the_way : {"prefs.db-wal", "prefs.db"}) {
+    SCOPED_TRACE(in_the_way);
+    Open()->Set("TotalCoin", Int(700));
+    { auto again = Open(); }  // the backup now holds 700 too
+    if (in_the_way == "prefs.db") fs::remove(db_);
+    fs::create_directory(dir_ / in_the_way);
+    logs_.clear();
+    auto prefs = Open();
+    EXPECT_EQ(Coins(*prefs), 700) << AllLogs();
+    EXPECT_FALSE(prefs->Saving());
+    EXPECT_TRUE(fs::is_directory(dir_ / in_the_way));
+    EXPECT_FALSE(AnythingMovedAside()) << AllLogs();
+    prefs.reset();
+    fs::remove_all(dir_ / in_the_way);
+  }
+}
+
+TEST_F(PrefsDurabilityTest, AChangeMadeOverAnOlderBackupNeverReplacesTheStoresNewerValue) {
+  MakeStoreWithNewerCoinsThanItsBackup();  // store 1500, backup 1234
+  fs::create_directory(db_ + "-wal");      // the store cannot be opened at all: the backup is shown
+  {
+    auto prefs = Open();
+    EXPECT_EQ(Coins(*prefs), 1234) << AllLogs();
+    EXPECT_FALSE(prefs->Set("TotalCoin", Int(1284)));  // 50 earned over the backup's wallet
+    EXPECT_FALSE(prefs->Set("Fresh", Int(9)));
+    fs::remove(db_ + "-wal");
+    EXPECT_TRUE(prefs->Set("Later", Int(1)));
+    EXPECT_EQ(Coins(*prefs), 1500) << "the store's own progress is shown once it can be read";
+  }
+  auto prefs = Open();
+  EXPECT_EQ(Coins(*prefs), 1500) << AllLogs();
+  EXPECT_EQ(prefs->Get("Fresh")->i, 9);
+  EXPECT_EQ(prefs->Get("Later")->i, 1);
+}
+
+// ------------------------------------------------------------------ one game per folder
+
+TEST_F(PrefsDurabilityTest, ASecondGameOnTheSameFolderNeitherReadsNorWrites) {
+  Open()->Set("TotalCoin", Int(200));
+  int to_parent[2], to_child[2];
+  ASSERT_EQ(pipe(to_parent), 0);
+  ASSERT_EQ(pipe(to_child), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto prefs = SqlitePrefs::Open(db_, nullptr);
+    char c = prefs->Set("TotalCoin", Int(400)) ? 'y' : 'n';
+    if (write(to_parent[1], &c, 1) != 1 || read(to_child[0], &c, 1) != 1) _exit(3);
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(to_parent[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  {
+    auto second = Open();
+    EXPECT_TRUE(second->InUseElsewhere());
+    EXPECT_FALSE(second->Set("TotalCoin", Int(150)));
+    EXPECT_FALSE(second->Has("TotalCoin")) << "no stale copy is shown";
+    ASSERT_EQ(logs_.size(), 1u) << AllLogs();
+    EXPECT_NE(logs_[0].find("in use by another game"), std::string::npos) << logs_[0];
+  }
+  ASSERT_EQ(write(to_child[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(Coins(*Open()), 400);
+  EXPECT_FALSE(AnythingMovedAside());
+}
+
+// ------------------------------------------------------------------ damaged values
+
+struct Flip {
+  const char* name;
+  const char* pattern;  // bytes of the stored value to find in the file
+  size_t byte;
+  int bit;
+};
+
+const Flip kFlips[] = {
+    {"wallet first byte low bit", "\x12\x34\x56\x78", 0, 0},
+    {"wallet first byte sign bit", "\x12\x34\x56\x78", 0, 7},
+    {"wallet second byte", "\x12\x34\x56\x78", 1, 3},
+    {"wallet last byte low bit", "\x12\x34\x56\x78", 3, 0},
+    {"wallet last byte", "\x12\x34\x56\x78", 3, 5},
+    {"outfit text first letter", "DRESS-RED-AND-BLUE", 0, 1},
+    {"outfit text middle", "DRESS-RED-AND-BLUE", 9, 6},
+    {"outfit text last letter", "DRESS-RED-AND-BLUE", 17, 0},
+};
+
+void PrintTo(const Flip& f, std::ostream* out) {
+  *out << f.name;
+}
+
+class FlippedBit : public PrefsDurabilityTest, public ::testing::WithParamInterface<Flip> {};
+
+TEST_P(FlippedBit, IsSeenAndTheValueComesBackFromTheBackup) {
+  {
+    auto prefs = Open();
+    prefs->Set("TotalCoin", Int(0x12345678));
+    prefs->Set("Outfit", Text("DRESS-RED-AND-BLUE"));
+    for (int i = 0; i < 50; ++i) prefs->Set("Achievement" + std::to_string(i), Int(i));
+  }
+  { auto again = Open(); }  // the backup holds the good values
+  std::string bytes = ReadAll(db_);
+  const size_t at = bytes.find(GetParam().pattern);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.find(GetParam().pattern, at + 1), std::string::npos) << "the value is stored once";
+  bytes[at + GetParam().byte] ^= static_cast<char>(1 << GetParam().bit);
+  WriteAll(db_, bytes);
+  logs_.clear();
+
+  auto prefs = Open();
+  EXPECT_TRUE(prefs->Saving());
+  EXPECT_EQ(Coins(*prefs), 0x12345678);
+  EXPECT_EQ(prefs->Get("Outfit")->s, "DRESS-RED-AND-BLUE");
+  EXPECT_EQ(prefs->Get("Achievement49")->i, 49);
+  ASSERT_EQ(logs_.size(), 1u) << AllLogs();
+  EXPECT_NE(logs_[0].find("damaged value"), std::string::npos) << logs_[0];
+  EXPECT_NE(logs_[0].find("recovered"), std::string::npos) << logs_[0];
+  EXPECT_FALSE(AnythingMovedAside());
+  // The repair is saved: the next open finds nothing wrong.
+  prefs.reset();
+  logs_.clear();
+  EXPECT_EQ(Coins(*Open()), 0x12345678);
+  EXPECT_TRUE(logs_.empty()) << AllLogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flips, FlippedBit, ::testing::ValuesIn(kFlips),
+                         [](const ::testing::TestParamInfo<Flip>& param) {
+                           std::string name;
+                           for (const char* c = param.param.name; *c; ++c) {
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           }
+                           return name;
+                         });
+
+TEST_F(PrefsDurabilityTest, ANegativeWalletIsNotProgress) {
+  const std::string legacy =
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+      "INSERT INTO prefs VALUES('TotalCoin', 0, -31268), ('Lock1', 0, 1);";
+  Sql(db_, legacy);
+  {
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->Has("TotalCoin"));  // reads as 0
+    EXPECT_EQ(prefs->Get("Lock1")->i, 1);
+    EXPECT_NE(AllLogs().find("no good copy of \"TotalCoin\""), std::string::npos) << AllLogs();
+  }
+  // With a backup that holds a sound wallet, that wallet comes back.
+  fs::remove(db_);
+  fs::remove(db_ + ".bak");
+  Sql(db_, legacy);
+  Sql(db_ + ".bak",
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+      "INSERT INTO prefs VALUES('TotalCoin', 0, 1200);");
+  EXPECT_EQ(Coins(*Open()), 1200);
+}
+
+// ------------------------------------------------------------------ backups
+
+TEST_F(PrefsDurabilityTest, ThreeBackupGenerationsRotateOnEveryCheckpoint) {
+  auto prefs = Open();
+  for (int coins : {100, 200, 300, 400}) {
+    prefs->Set("TotalCoin", Int(coins));
+    ASSERT_TRUE(prefs->Checkpoint());
+  }
+  const auto backups = prefs->BackupPaths();
+  prefs.reset();
+  std::vector<int> held;
+  for (const auto& path : backups) held.push_back(CoinsIn(path));
+  // The open's own backup (an empty store) and the first checkpoint have rotated out.
+  EXPECT_EQ(held, (std::vector<int>{400, 300, 200}));
+}
+
+TEST_F(PrefsDurabilityTest, ARestoreAfterACheckpointKeepsThatOrdersCoins) {
+  {
+    auto prefs = Open();
+    prefs->Set("TotalCoin", Int(50));  // an order paid out
+    prefs->Checkpoint();
+    prefs->Set("TotalCoin", Int(70));  // the next order, not finished when the store broke
+  }
+  WriteAll(db_, std::string(8192, 'x'));
+  auto prefs = Open();
+  EXPECT_EQ(Coins(*prefs), 50) << AllLogs();
+}
+
+}  // namespace
+}  // namespace platform
