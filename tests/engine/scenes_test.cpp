@@ -70,3 +70,20 @@ TEST(SceneLoad, DeferredLoadOfALongSceneNameLoadsThatScene) {
   EXPECT_EQ(h.rt->sceneName(), longName);
   EXPECT_NE(h.rt->Find("Far"), nullptr);
 }
+
+TEST(SceneLoad, AnAnimationSwitchedOffWaitsAtItsStartUntilSwitchedOn) {
+  // The clip's event adds 1 at 0.5 s: switched off, a second passes without it.
+  Harness h(Harness::Scenes{{"S", R"({"objects":[
+    {"name":"Sheet","controllers":[{"class":"Recorder"}],
+     "animation":{"clips":[{"name":"fry","length":0.5,"events":[{"time":0.5,"method":"Add","arg":1}]}],
+                  "default":"fry","enabled":false}}]})"}});
+  std::string err;
+  ASSERT_TRUE(h.rt->LoadSceneNow("S", &err)) << err;
+  engine::GameObject* sheet = h.rt->Find("Sheet");
+  h.Frames(60);
+  EXPECT_EQ(sheet->Get<Recorder>()->counter, 0);
+  EXPECT_FLOAT_EQ(sheet->animation->time, 0);
+  sheet->animation->enabled = true;
+  h.Frames(31);
+  EXPECT_EQ(sheet->Get<Recorder>()->counter, 1);
+}
