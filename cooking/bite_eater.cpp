@@ -1,7 +1,7 @@
 // The counting eater.
 #include "cooking/bite_eater.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 
 using engine::Sequence;
@@ -37,9 +37,9 @@ void BiteEater::OnTouchDown() {
   }
   if (count == 20) {
     if (engine::GameObject* next = engine::Find(NextButtonName()))
-      meal::SlideX(next, 0, 1.5f).SetEase(engine::Ease::OutBounce);
-    meal::HubCelebration();
-    meal::HubWinningStar();
+      cooking::SlideX(next, 0, 1.5f).SetEase(engine::Ease::OutBounce);
+    cooking::Hub(&SoundEffect_Rovan::Celebration_s);
+    cooking::Hub(&SoundEffect_Rovan::P_Winning_Star);
   }
 }
 
@@ -48,7 +48,7 @@ Sequence BiteEater::Agin_Btn() {
   count = 0;
   for (engine::GameObject* bite : engine::RT().FindAllWithTag("Eat")) engine::Destroy(bite);
   if (Eat_Again) engine::tween::LocalJump(Eat_Again.get(), {10, 4, 0}, 1, 1, 1);
-  if (Next_Btn) meal::SlideX(Next_Btn.get(), 10, 1.5f).SetEase(engine::Ease::OutBounce);
+  if (Next_Btn) cooking::SlideX(Next_Btn.get(), 10, 1.5f).SetEase(engine::Ease::OutBounce);
   if (Eat_Btn) engine::tween::LocalJump(Eat_Btn.get(), {0, 4, 0}, 1, 1, 1);
 }
 

@@ -93,7 +93,7 @@ void CrankDrag::Update() {
       BringNextIn();
       Hide(Rotate_s);
       Hide(Rotate_s_2);
-      cooking::Hub("P_Winning_Star");
+      cooking::Hub(&SoundEffect_Rovan::P_Winning_Star);
       cooking::WinningSound();
     }
   }

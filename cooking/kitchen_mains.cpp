@@ -3,19 +3,18 @@
 
 #include <algorithm>
 
-#include "cooking/meal_feedback.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
+#include "effects/vibration.h"
 
 using engine::Sequence;
 using engine::Wait;
 
 namespace {
-/// Hides or shows only the picture (a sprite, or an interface image).
-void ShowPicture(const engine::ObjRef& o, bool on) {
-  if (!o) return;
-  if (o->sprite) o->sprite->enabled = on;
-  if (o->image) o->image->enabled = on;
+// The machine's buzzing is the shell's loop vibration; it needs no scene object of its own.
+LoopVibrationFriedTamsor& MachineBuzz() {
+  static LoopVibrationFriedTamsor buzz;
+  return buzz;
 }
 }  // namespace
 
@@ -27,37 +26,37 @@ void GrindingMain::Start() {
   ground_ = false;
   int machine = GameManager::Instance()->_G_Machine;
   if (machine == 1) {
-    meal::Show(Machine_Btn);
-    meal::Show(Machine_Handle, false);
+    cooking::Show(Machine_Btn);
+    cooking::Hide(Machine_Handle);
   } else if (machine == 2) {
-    meal::Show(Machine_Handle);
-    meal::Show(Machine_Btn, false);
+    cooking::Show(Machine_Handle);
+    cooking::Hide(Machine_Btn);
   }
 }
 
 Sequence GrindingMain::Btn_Machine_Down() {
   co_await Wait(0.1);
   Red_Btn = true;
-  meal::Show(Meat_Anim);
-  meal::EnableAnimation(Meat_Anim, true);
-  meal::Show(Machine_Btn_Indication, false);
-  ShowPicture(Machine_Btn_Red, false);  // the pressed look
-  meal::Show(Grinding_Sound);
+  cooking::Show(Meat_Anim);
+  cooking::ContinueAnimation(Meat_Anim, true);
+  cooking::Hide(Machine_Btn_Indication);
+  cooking::ShowPicture(Machine_Btn_Red, false);  // the pressed look
+  cooking::Show(Grinding_Sound);
   StartVibration();
 }
 
 Sequence GrindingMain::Btn_Machine_Up() {
   co_await Wait(0.1);
   Red_Btn = false;
-  meal::EnableAnimation(Meat_Anim, false);
-  ShowPicture(Machine_Btn_Red, true);
-  meal::Show(Grinding_Sound, false);
-  meal::StopMachineVibration();
+  cooking::ContinueAnimation(Meat_Anim, false);
+  cooking::ShowPicture(Machine_Btn_Red, true);
+  cooking::Hide(Grinding_Sound);
+  MachineBuzz().StopVib();
 }
 
 void GrindingMain::Update() {
   if (!Red_Btn) return;
-  for (auto& m : Active_Meat) meal::Show(m, false);
+  for (auto& m : Active_Meat) cooking::Hide(m);
   engine::Image* bar = LoadingBar && LoadingBar->image ? LoadingBar->image.get() : nullptr;
   if (!bar) return;
   // Grinding advances only while the button is held, and never goes back.
@@ -65,28 +64,28 @@ void GrindingMain::Update() {
     bar->fillAmount = std::min(1.0f, bar->fillAmount + LoadingTime * engine::DeltaTime());
   if (bar->fillAmount >= 1 && !ground_) {
     ground_ = true;
-    meal::Show(Loading_Bar_for_Btn_Machine, false);
-    meal::EnableButton(Machine_Btn_Red, false);
-    meal::Show(Next_Btn);
-    meal::HubConfetty();
-    meal::WinningSound();
+    cooking::Hide(Loading_Bar_for_Btn_Machine);
+    cooking::EnableButton(Machine_Btn_Red, false);
+    cooking::Show(Next_Btn);
+    cooking::Hub(&SoundEffect_Rovan::P_Confetty);
+    cooking::WinningSound();
   }
 }
 
 void GrindingAnimEnd::Stop_Sound() {
   if (GameManager::Instance()->_G_Machine != 1) return;
-  meal::Show(Grinding_Sound, false);
+  cooking::Hide(Grinding_Sound);
   StopVibration();
 }
 
 void GrindingMain::StartVibration() {
-  meal::StartMachineVibration();
+  MachineBuzz().LoopVibration_F();
 }
 void GrindingMain::StopVibration() {
-  meal::StopMachineVibration();
+  MachineBuzz().StopVib();
 }
 void GrindingAnimEnd::StopVibration() {
-  meal::StopMachineVibration();
+  MachineBuzz().StopVib();
 }
 
 // ---------------------------------------------------------------- seasoning and mixing
@@ -96,25 +95,25 @@ void MixingAnimEnd::Animation_Complete() {
   if (Bitter_Drag)
     engine::tween::LocalMoveY(Bitter_Drag.get(), 14, 1).SetEase(engine::Ease::OutBounce);  // it flies away
   if (auto* spoon = SpoonMain()) {
-    meal::Show(spoon->Next_Btn);
-    meal::Show(spoon->Loading_Panel, false);
+    cooking::Show(spoon->Next_Btn);
+    cooking::Hide(spoon->Loading_Panel);
   }
-  meal::Show(Bitter_Sound, false);
-  meal::WinningSound();
-  meal::PraiseParticles();
+  cooking::Hide(Bitter_Sound);
+  cooking::WinningSound();
+  cooking::PraiseParticles();
 }
 
 Sequence FryingMain::Stove_Btn() {
   co_await Wait(0.01);
-  meal::Show(Off_Btn, false);
-  meal::Show(On_Btn);
-  meal::Show(Indication_Stove_Btn, false);
+  cooking::Hide(Off_Btn);
+  cooking::Show(On_Btn);
+  cooking::Hide(Indication_Stove_Btn);
   if (Oil_Bottle) engine::tween::LocalMove(Oil_Bottle.get(), {4.6f, 1.52f, 0}, 1);
-  meal::Show(Fire);
-  meal::PlaySound(Fire_s);
+  cooking::Show(Fire);
+  cooking::PlaySound(Fire_s);
   co_await Wait(1);
-  meal::Show(Indication_Oil_Bottle);
-  meal::PlaySound(Vo_Add_Oil);
+  cooking::Show(Indication_Oil_Bottle);
+  cooking::PlaySound(Vo_Add_Oil);
 }
 
 // ---------------------------------------------------------------- registration

@@ -1,7 +1,7 @@
 // The meal of three parts: screens, Next buttons and hand-overs.
 #include "cooking/meal_parts.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
 
@@ -49,7 +49,7 @@ void MachineChoice::Machine_Btn(int n) {
 
 void MealNextButton::Next_Btn_() {
   engine::LoadScene(Scene_Name);
-  if (WithAd()) meal::RequestGameEndAd();
+  if (WithAd()) cooking::RequestGameEndAd();
 }
 Sequence MealNextButton::_Next_Btn_Add_Coin() {
   co_await Wait(0.1);

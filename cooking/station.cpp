@@ -31,7 +31,7 @@ void ContactStation::HandOver(cooking::Target nextCollider, cooking::Target next
   cooking::Praise();
 }
 
-void ContactStation::FinishStep(cooking::Target nextButton, const std::string& burst) {
+void ContactStation::FinishStep(cooking::Target nextButton, cooking::HubOperation burst) {
   cooking::Show(nextButton);
   cooking::Hub(burst);
   cooking::WinningSound();

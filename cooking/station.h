@@ -61,7 +61,8 @@ class ContactStation : public engine::Controller {
   /// The usual hand-over: the next object's collider on and its hint shown, then praise.
   void HandOver(cooking::Target nextCollider, cooking::Target nextHint);
   /// Finishes the step: shows the Next button, plays `burst` on the sound hub and a winning sound.
-  void FinishStep(cooking::Target nextButton, const std::string& burst = "P_Winning_Star");
+  void FinishStep(cooking::Target nextButton,
+                  cooking::HubOperation burst = &SoundEffect_Rovan::P_Winning_Star);
 };
 
 /// A station tapped by the player: a button on its object runs a timed sequence. An interface

@@ -218,7 +218,7 @@ engine::Sequence PattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   int plated = count;
   if (plated == 3) {
     count = 0;
-    FinishStep(main.Obj("Next_Btn"), "New_P_Confetty");
+    FinishStep(main.Obj("Next_Btn"), &SoundEffect_Rovan::New_P_Confetty);
   } else {
     cooking::SpokenPraise();
   }
@@ -281,7 +281,7 @@ engine::Sequence ShapedPattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   count += 1;
   if (count == 3) {
     count = 0;
-    FinishStep(main.Obj("Next_Btn"), "P_Winning_Star");
+    FinishStep(main.Obj("Next_Btn"), &SoundEffect_Rovan::P_Winning_Star);
   } else {
     cooking::SpokenPraise();
   }

@@ -1,9 +1,11 @@
-// The verbs of cooking steps and the by-name links to a scene's other controllers.
+// The game's verb set.
 #include "cooking/steps.h"
 
+#include "ads/ad_facade.h"
 #include "audio/sound_hub.h"
 #include "cooking/drag_skeleton.h"
 #include "effects/celebration.h"
+#include "platform/services.h"
 
 namespace cooking {
 
@@ -13,8 +15,34 @@ void Show(Target o) {
 void Hide(Target o) {
   if (o) o->SetActive(false);
 }
+void SetShown(Target o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
 void ShowSprite(Target o, bool shown) {
   if (o && o->sprite) o->sprite->enabled = shown;
+}
+void ShowPicture(Target o, bool shown) {
+  if (!o) return;
+  if (o->sprite) o->sprite->enabled = shown;
+  if (o->image) o->image->enabled = shown;
+}
+void SetPicture(Target o, const std::string& picture) {
+  if (!o) return;
+  if (o->sprite) o->sprite->picture = picture;
+  if (o->image) o->image->picture = picture;
+}
+std::string PictureOf(Target o) {
+  if (!o) return {};
+  if (o->sprite) return o->sprite->picture;
+  if (o->image) return o->image->picture;
+  return {};
+}
+void SetText(Target o, const std::string& text) {
+  if (o && o->label) o->label->text = text;
+}
+std::string TextOf(Target o) {
+  return o && o->label ? o->label->text : std::string();
 }
 void Play(Target o) {
   if (!o) return;
@@ -27,6 +55,19 @@ void Stop(Target o) {
   if (o->audio) engine::RT().StopSound(o.o);
   if (o->particles) engine::RT().StopParticles(o.o);
 }
+void PlaySound(Target o) {
+  if (o) engine::RT().Play(o.o);
+}
+void StopSound(Target o) {
+  if (o) engine::RT().StopSound(o.o);
+}
+void PlayParticles(Target o) {
+  if (o) engine::RT().PlayParticles(o.o);
+}
+void StopParticles(Target o) {
+  if (o) engine::RT().StopParticles(o.o);
+}
+
 void EnableCollider(Target o, bool enabled) {
   if (o && o->collider) o->collider->enabled = enabled;
 }
@@ -44,8 +85,33 @@ void RestartAnimation(Target o) {
   o->animation->enabled = true;
   engine::RT().Rebind(o.o);
 }
+void ContinueAnimation(Target o, bool enabled) {
+  if (!o || !o->animation) return;
+  engine::Animation& an = *o->animation;
+  an.enabled = enabled;
+  if (!enabled) return;
+  if (an.current.empty())
+    an.current = !an.defaultClip.empty() || an.clips.empty() ? an.defaultClip : an.clips[0].name;
+  an.playing = true;
+}
+void ReplayAnimation(Target o) {
+  if (!o || !o->animation) return;
+  engine::Animation& an = *o->animation;
+  an.enabled = true;
+  an.time = 0;
+  an.playing = true;
+  if (an.current.empty()) an.current = an.defaultClip;
+}
+
 void HopInPlace(Target o, float height, int hops, float seconds) {
   if (o) engine::tween::Jump(o.o, o->position(), height, hops, seconds);
+}
+engine::TweenHandle HopInPlaceLocal(Target o, float height, int hops, float seconds) {
+  return engine::tween::LocalJump(o.o, o ? o->localPosition : engine::Vec3{}, height, hops, seconds);
+}
+engine::TweenHandle SlideX(Target o, float x, float seconds) {
+  if (o && o->rect) return engine::tween::AnchorMoveX(o.o, x, seconds);
+  return engine::tween::LocalMoveX(o.o, x, seconds);
 }
 void ShrinkToZero(Target o) {
   if (o) o->localScale = {0, 0, 0};
@@ -126,8 +192,40 @@ void Praise() {
 void WinningSound() {
   if (auto* c = SceneCompleteCelebration_Controller::instance.get()) c->OnCeleBrationSound();
 }
-void Hub(const std::string& operation) {
-  if (auto* hub = SoundEffect_Rovan::Instance.get()) engine::CallMethod(*hub, operation);
+void WinningSoundAndParticles() {
+  if (auto* c = SceneCompleteCelebration_Controller::instance.get()) {
+    c->OnCeleBrationSound();
+    c->OnplayParticleVoiceOver();
+  }
+}
+void Hub(HubOperation operation) {
+  if (auto* hub = SoundEffect_Rovan::Instance.get()) (hub->*operation)();
+}
+void PlayerSound(PlayerOperation operation) {
+  // The player is looked up on "Sound_Manager" at each call (the surviving one after a load).
+  if (Sound_Effect* s = Sound_Effect::Find()) (s->*operation)();
+}
+void StarsFromMid() {
+  if (engine::GameObject* o = engine::Find("Stars From Mid")) engine::RT().PlayParticles(o);
+}
+
+// ---------------------------------------------------------------- ads
+
+void RequestGameEndAd() {
+  AssignAdIds_VK::CallInterstitialAd(Adspref::GameEnd);
+}
+void RequestJustStaticAd() {
+  AssignAdIds_VK::CallInterstitialAd(Adspref::JustStatic);
+}
+void ShowBanner() {
+  AssignAdIds_VK::ShowBanner();
+}
+void HideBanner() {
+  AssignAdIds_VK::HideBanner();
+}
+void OpenRatePage() {
+  std::string url = AssignAdIds_VK::RateLink();
+  if (!url.empty()) platform::Get().Sys().OpenUrl(url);
 }
 
 }  // namespace cooking

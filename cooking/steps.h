@@ -1,10 +1,13 @@
-// The small verbs cooking steps are written in: show, hide, play, hop, switch a collider or an
-// animation, take a drag away or give it back, praise.
+// The one set of small verbs the game's steps are written in: show, hide, pictures, labels,
+// sounds, colliders, buttons, animations, hops, drags, praise, the sound hub and the ads. Each
+// name has one meaning; every verb is safe on a missing object.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "audio/sound_effect.h"
+#include "audio/sound_hub.h"
 #include "cooking/scene_link.h"
 #include "engine/engine.h"
 
@@ -22,35 +25,84 @@ struct Target {
   explicit operator bool() const { return o != nullptr; }
 };
 
+// ---------------------------------------------------------------- objects
+
 /// Activates the object ("shows" it).
 void Show(Target o);
 /// Deactivates the object ("hides" it).
 void Hide(Target o);
+/// Shows the object when `shown`, else hides it.
+void SetShown(Target o, bool shown);
 
-/// Shows or hides only the sprite.
+// ---------------------------------------------------------------- pictures and labels
+
+/// Shows or hides only the world sprite (an interface image stays as it is).
 void ShowSprite(Target o, bool shown);
-/// Starts the object's sound source from its beginning.
+/// Shows or hides only the object's picture, whichever it carries: its world sprite and its
+/// interface image alike; the object itself stays active.
+void ShowPicture(Target o, bool shown);
+/// Puts `picture` on the object's sprite and on its interface image.
+void SetPicture(Target o, const std::string& picture);
+/// The picture the object shows: its sprite's, else its image's ("" without either).
+std::string PictureOf(Target o);
+/// Sets the text of the object's label (nothing when it has none).
+void SetText(Target o, const std::string& text);
+/// The text of the object's label ("" when it has none).
+std::string TextOf(Target o);
+/// Sets the sprite's drawing order.
+void SetOrder(Target o, int order);
+
+// ---------------------------------------------------------------- sounds and particles
+
+/// Starts what the object carries from its beginning: its sound source, its particle effect,
+/// or both.
 void Play(Target o);
+/// Stops its sound source and its particle effect.
 void Stop(Target o);
+/// Starts only the object's sound source from its beginning.
+void PlaySound(Target o);
+/// Stops only the object's sound source.
+void StopSound(Target o);
+/// Plays or stops only the object's particle effect.
+void PlayParticles(Target o);
+void StopParticles(Target o);
+
+// ---------------------------------------------------------------- touch
 
 /// Switches the object's box collider.
 void EnableCollider(Target o, bool enabled = true);
 /// Switches the object's button (interactable).
 void EnableButton(Target o, bool enabled = true);
-/// Switches the object's animation on or off (it goes on where it was).
+
+// ---------------------------------------------------------------- animation
+
+/// Switches the object's animation on or off. Switched on while it is not playing, it starts
+/// its default clip from the beginning.
 void EnableAnimation(Target o, bool enabled = true);
-/// Restarts the object's animation from its beginning.
+/// Restarts the object's animation: its default clip from the beginning.
 void RestartAnimation(Target o);
-/// A jump tween that ends where the object is: `height` world units, `hops` hops, `seconds`.
+/// Switches the object's animation on or off; switched on, it goes on from where it stopped
+/// (an animation that never ran starts its default clip, or its only one).
+void ContinueAnimation(Target o, bool enabled);
+/// Plays the clip the animation is on (its default clip if none yet) again from its first frame.
+void ReplayAnimation(Target o);
+
+// ---------------------------------------------------------------- movement
+
+/// A jump that ends where the object is: `height` world units, `hops` hops, `seconds`.
 void HopInPlace(Target o, float height, int hops, float seconds);
+/// The same jump in the parent's space: `height` in the parent's units (it scales with it).
+engine::TweenHandle HopInPlaceLocal(Target o, float height, int hops, float seconds);
+/// Slides the object's x in its parent: anchored x for interface objects, local x otherwise.
+engine::TweenHandle SlideX(Target o, float x, float seconds);
 /// Sets the scale to zero at once (an accepted item leaves play).
 void ShrinkToZero(Target o);
-/// Sets the sprite's drawing order.
-void SetOrder(Target o, int order);
 /// Puts the object under the finger, in the table's plane (z = 0).
 void FollowFinger(Target o);
 /// Destroys the newest of a list of made pieces and forgets it (nothing when the list is empty).
 void DropNewest(std::vector<engine::ObjRef>& pieces);
+
+// ---------------------------------------------------------------- drags and controllers
 
 /// Takes the drag controller (any `DragController`) off the object: it can never be picked
 /// up again in this scene.
@@ -60,6 +112,16 @@ bool HasDrag(Target o);
 /// Gives the object a drag controller of the registered class `className` again (the one
 /// taken off, or a new one).
 void RestoreDrag(Target o, const std::string& className);
+/// Switches on the first controller of type `T` found on `root` or below it.
+template <class T>
+void EnableControllerIn(Target root) {
+  if (!root) return;
+  if (T* c = root->Get<T>()) {
+    c->SetEnabled(true);
+    return;
+  }
+  for (int i = 0; i < root->childCount(); ++i) EnableControllerIn<T>(root->GetChild(i));
+}
 
 /// The beater's mixing switched on: the hints go, the mixing animation, its sound object and
 /// the bar's animation run, the mixing sound starts from its beginning.
@@ -67,7 +129,8 @@ void MixingOn(Target hint, Target meat, Target anim, Target soundObject, Target 
 /// Mixing paused: the animations stop, the sound object goes, the sound stops.
 void MixingOff(Target anim, Target soundObject, Target bar, Target sound);
 
-// --- praise and sounds: the scene's celebration controller and the sound hub ---
+// ---------------------------------------------------------------- praise, the sound hub, the player
+
 /// Spoken praise (`SceneCompleteCelebration_Controller.OnVoiceOverSound`).
 void SpokenPraise();
 /// Praise particles (`SceneCompleteCelebration_Controller.OnplayParticleVoiceOver`).
@@ -76,8 +139,27 @@ void PraiseParticles();
 void Praise();
 /// A random winning sound (`SceneCompleteCelebration_Controller.OnCeleBrationSound`).
 void WinningSound();
-/// Calls an operation of the sound hub `SoundEffect_Rovan` (`P_Winning_Star`, `P_Confetty`,
-/// `New_P_Confetty`, `Celebration_s`, `New_P_star_Side`, ...).
-void Hub(const std::string& operation);
+/// A winning sound, then the praise particles.
+void WinningSoundAndParticles();
+/// One operation of the run's sound hub: `Hub(&SoundEffect_Rovan::P_Winning_Star)`.
+using HubOperation = void (SoundEffect_Rovan::*)();
+void Hub(HubOperation operation);
+/// One operation of the shell's sound player on "Sound_Manager":
+/// `PlayerSound(&Sound_Effect::Click_SoundPlay)`.
+using PlayerOperation = void (Sound_Effect::*)();
+void PlayerSound(PlayerOperation operation);
+/// Plays the particles of the object named "Stars From Mid".
+void StarsFromMid();
+
+// ---------------------------------------------------------------- ads
+
+/// An interstitial for the GameEnd placement (leaving a cooking step).
+void RequestGameEndAd();
+/// An interstitial for the JustStatic placement.
+void RequestJustStaticAd();
+void ShowBanner();
+void HideBanner();
+/// Opens the app's store page (the ad facade's rate link).
+void OpenRatePage();
 
 }  // namespace cooking

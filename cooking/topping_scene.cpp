@@ -1,7 +1,7 @@
 // A topping scene of the meal lines.
 #include "cooking/topping_scene.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 
 using engine::Ease;
@@ -26,7 +26,7 @@ engine::GameObject* ToppingScene::At(const std::vector<engine::ObjRef>& list, in
 }
 
 void ToppingScene::HideAll(const std::vector<engine::ObjRef>& list) {
-  for (const auto& o : list) meal::Show(o, false);
+  for (const auto& o : list) cooking::Hide(o);
 }
 
 void ToppingScene::ResetButtons(const std::vector<engine::ObjRef>& buttons) {
@@ -40,24 +40,24 @@ void ToppingScene::ResetButtons(const std::vector<engine::ObjRef>& buttons) {
 
 void ToppingScene::Burger_Btn(int n) {
   HideAll(Burger_Bottom);
-  meal::SpokenPraise();
+  cooking::SpokenPraise();
   botomvalue = n - 1;
   if (engine::GameObject* bun = At(Burger_Bottom, n - 1)) bun->SetActive(true);
-  meal::Show(Next_Btn_1);
+  cooking::Show(Next_Btn_1);
   GameManager* gm = GameManager::Instance();
   gm->IsMainItemCheck = n == gm->MainItemCount + 1;  // the last press counts
 }
 
 void ToppingScene::_Next_Btn_1() {
-  meal::PlaySound(Click_2);
-  meal::Show(Burger_Grid, false);
-  meal::Show(Next_Btn_1);
-  meal::Show(Second_Topping_Grid);
+  cooking::PlaySound(Click_2);
+  cooking::Hide(Burger_Grid);
+  cooking::Show(Next_Btn_1);
+  cooking::Show(Second_Topping_Grid);
   Invoke("Second_Topping_Grid_Scroll", 2);
 }
 
 void ToppingScene::Second_Topping_Grid_Scroll() {
-  meal::EnableAnimation(Second_Topping_Grid, false);
+  cooking::ContinueAnimation(Second_Topping_Grid, false);
 }
 
 void ToppingScene::Toping_Btn(int n) {
@@ -65,19 +65,19 @@ void ToppingScene::Toping_Btn(int n) {
   if (engine::GameObject* popUp = At(All_Pop_Ups, n - 1)) popUp->SetActive(true);
   HideAll(Glow_Array);
   ResetToppingButtons();
-  meal::PlaySound(Click_3);
-  meal::Show(Burger_Press_Indication, false);
+  cooking::PlaySound(Click_3);
+  cooking::Hide(Burger_Press_Indication);
 }
 
 void ToppingScene::Cross_Btn_Pop_Up() {
-  meal::PlaySound(Click_1);
+  cooking::PlaySound(Click_1);
   HideAll(All_Pop_Ups);
-  meal::Show(Second_Topping_Grid);
-  meal::Show(Burger_Press_Indication, false);
+  cooking::Show(Second_Topping_Grid);
+  cooking::Hide(Burger_Press_Indication);
 }
 
 void ToppingScene::Change_Sprite_Btn(int n) {
-  meal::PlaySound(Click_2);
+  cooking::PlaySound(Click_2);
   HideAll(Change_Sprite);
   count_Layer += 1;
   Topping_Count = n;
@@ -86,13 +86,13 @@ void ToppingScene::Change_Sprite_Btn(int n) {
   // From now on every stamped piece shows this topping.
   if (Template_Object && Template_Object->sprite) {
     Template_Object->sprite->order = count_Layer;
-    if (picture) Template_Object->sprite->picture = meal::PictureOf(picture);
+    if (picture) Template_Object->sprite->picture = cooking::PictureOf(picture);
   }
   if (n == 20) HideAll(All_Pop_Ups);
-  meal::Show(Del_Btn);
+  cooking::Show(Del_Btn);
   GameManager::Instance()->_Generate = 1;
-  meal::Show(Burger_Press_Indication);
-  meal::PlaySound(Vo_Click_On_The_Burger);
+  cooking::Show(Burger_Press_Indication);
+  cooking::PlaySound(Vo_Click_On_The_Burger);
   HideAll(Glow_Array);
   if (engine::GameObject* glow = At(Glow_Array, n - 1)) glow->SetActive(true);
   ResetToppingButtons();
@@ -100,18 +100,18 @@ void ToppingScene::Change_Sprite_Btn(int n) {
 }
 
 void ToppingScene::Ok_Btn_Topping() {
-  meal::Praise();
+  cooking::Praise();
   GameManager::Instance()->_Generate = 0;
-  meal::Show(Next_Btn);
-  meal::Show(Ok_Btn);
-  meal::Show(Del_Btn, false);
-  meal::Show(Second_Topping_Grid, false);
+  cooking::Show(Next_Btn);
+  cooking::Show(Ok_Btn);
+  cooking::Hide(Del_Btn);
+  cooking::Hide(Second_Topping_Grid);
   HideAll(All_Pop_Ups);
   for (const auto& top : Burger_Top)  // the top bun drops on
     if (top) engine::tween::LocalMove(top.get(), {0.25f, 0.94f, 0}, 1).SetEase(Ease::OutBounce);
-  meal::Show(Hand_Burger);
-  meal::Show(Burger_Press_Indication, false);
-  meal::HubConfetty();
+  cooking::Show(Hand_Burger);
+  cooking::Hide(Burger_Press_Indication);
+  cooking::Hub(&SoundEffect_Rovan::P_Confetty);
 }
 
 // ---------------------------------------------------------------- registration

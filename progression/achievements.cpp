@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "core/achievement_storage.h"
 #include "core/prefs_store.h"
 #include "wallet/wallet.h"
@@ -121,32 +121,32 @@ void AchievementManager::InitaiteAchivement() {
   for (size_t i = 0; i < Achievements.size() && i < achievementsRows.size(); ++i) {
     const Achievement& a = Achievements[i];
     engine::ObjRef row = achievementsRows[i];
-    counter::Show(row, true);
+    cooking::Show(row);
     AchivementObjGenrated.push_back(row);
     AchievementItem* item = row ? row->Get<AchievementItem>() : nullptr;
     if (!item) continue;
     itemInfo = item;
-    counter::SetText(item->name, a.Name);
+    cooking::SetText(item->name, a.Name);
     item->key = a.Key;
-    counter::SetText(item->Description, a.Description);
+    cooking::SetText(item->Description, a.Description);
     const float x = achievements::Progress(a.Key);
     if (item->progressSlider && item->progressSlider->image)
       item->progressSlider->image->fillAmount =
           a.TargetProgress > 0 ? engine::Clamp01(x / a.TargetProgress) : 1;
     if (x >= a.TargetProgress) {
-      counter::SetPicture(item->image, a.IconComplete);
+      cooking::SetPicture(item->image, a.IconComplete);
       const bool claimed = achievements::Claimed("is" + a.Name);
-      counter::Show(item->claimedImage, claimed);
-      counter::Show(item->claimBtn, !claimed);
-      counter::Show(item->rewardImage, false);
-      counter::SetText(item->curentProgress, achievements::ShortNumber(a.TargetProgress));
+      cooking::SetShown(item->claimedImage, claimed);
+      cooking::SetShown(item->claimBtn, !claimed);
+      cooking::Hide(item->rewardImage);
+      cooking::SetText(item->curentProgress, achievements::ShortNumber(a.TargetProgress));
     } else {
-      counter::Show(item->rewardImage, true);
-      counter::SetPicture(item->image, a.IconIncomplete);
-      counter::SetText(item->curentProgress, achievements::ShortNumber(x));
+      cooking::Show(item->rewardImage);
+      cooking::SetPicture(item->image, a.IconIncomplete);
+      cooking::SetText(item->curentProgress, achievements::ShortNumber(x));
     }
-    counter::SetText(item->target, achievements::ShortNumber(a.TargetProgress));
-    counter::SetText(item->rewardText, std::to_string(a.RewardPoints));
+    cooking::SetText(item->target, achievements::ShortNumber(a.TargetProgress));
+    cooking::SetText(item->rewardText, std::to_string(a.RewardPoints));
     item->currentp = x;
     item->targetP = a.TargetProgress;
     if (achivementContainer) row->SetParent(achivementContainer.get(), false);
@@ -155,14 +155,14 @@ void AchievementManager::InitaiteAchivement() {
 }
 
 void AchievementManager::DestroyAll() {
-  for (auto& row : AchivementObjGenrated) counter::Show(row, false);
+  for (auto& row : AchivementObjGenrated) cooking::Hide(row);
   AchivementObjGenrated.clear();
 }
 void AchievementManager::Close() {
   gameObject()->SetActive(false);
 }
 void AchievementManager::AchievementNotification() {
-  counter::Show(notificationCircle, NotificationCount() != 0);
+  cooking::SetShown(notificationCircle, NotificationCount() != 0);
 }
 
 // ---------------------------------------------------------------- a row
@@ -173,14 +173,14 @@ void AchievementItem::SetProgressBar() {
 }
 
 void AchievementItem::ClaimBtn() {
-  const std::string claimKey = "is" + counter::TextOf(name);
+  const std::string claimKey = "is" + cooking::TextOf(name);
   // A reward is paid once; a second press (or a stale row) pays nothing.
   if (achievements::Claimed(claimKey)) return;
-  const int reward = std::atoi(counter::TextOf(rewardText).c_str());
+  const int reward = std::atoi(cooking::TextOf(rewardText).c_str());
   PrefsStore::AddCoins(reward);
   coins::RefreshLabel();
-  counter::Show(claimBtn, false);
-  counter::Show(claimedImage, true);
+  cooking::Hide(claimBtn);
+  cooking::Show(claimedImage);
   if (NotificationCount() > 0) NotificationCount() -= 1;
   achievements::SetClaimed(claimKey, true);
   if (AchievementManager::instance) AchievementManager::instance->AchievementNotification();
@@ -238,8 +238,8 @@ void AchievementUpdater::Add(const std::string& key, float progress) {
   AchivementUnlockNotification* n = achivementUnlockNotification.get();
   for (const Achievement& a : AchievementManager::Definitions())
     if (a.Key == key) {
-      counter::SetPicture(n->iconImage, a.IconComplete);
-      counter::SetText(n->descriptionText, a.Name + "is Unlocked");
+      cooking::SetPicture(n->iconImage, a.IconComplete);
+      cooking::SetText(n->descriptionText, a.Name + "is Unlocked");
       break;
     }
   n->gameObject()->SetActive(true);
@@ -266,12 +266,12 @@ Sequence AchievementUpdater::ShowNotice() {
   AchivementUnlockNotification* n = achivementUpdateNotification.get();
   for (const Achievement& a : AchievementManager::Definitions())
     if (a.Key == key) {
-      counter::SetPicture(n->iconImage, a.IconComplete);
-      counter::SetText(n->descriptionText, a.Name);
+      cooking::SetPicture(n->iconImage, a.IconComplete);
+      cooking::SetText(n->descriptionText, a.Name);
       break;
     }
-  counter::SetText(n->alreadyPoints, achievements::ShortNumber(before));
-  counter::SetText(n->addingPoints, "+" + achievements::ShortNumber(added));
+  cooking::SetText(n->alreadyPoints, achievements::ShortNumber(before));
+  cooking::SetText(n->addingPoints, "+" + achievements::ShortNumber(added));
   n->gameObject()->SetActive(true);
 }
 
@@ -284,8 +284,8 @@ void AchivementButton::Update() {
   Refresh();
 }
 void AchivementButton::Refresh() {
-  counter::Show(notificationCircle, NotificationCount() != 0);
-  counter::SetText(notificationCircleText, std::to_string(NotificationCount()));
+  cooking::SetShown(notificationCircle, NotificationCount() != 0);
+  cooking::SetText(notificationCircleText, std::to_string(NotificationCount()));
 }
 void AchivementButton::LevelUp() {
   achievements::Add("BronzeFree", 7);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ads/ad_facade.h"
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
 #include "wallet/wallet.h"
@@ -64,7 +64,7 @@ void LevelLockBtn::SetCurrentValue() {
 void LevelLockBtn::OnClickUnlockCoin() {
   PopUp_Handler* popups = PopUp_Handler::instance.get();
   if (!popups) return;
-  counter::Show(popups->UnlockCoinPopUp, true);
+  cooking::Show(popups->UnlockCoinPopUp);
   // The buy button buys only the lock whose pop-up was opened last.
   if (popups->BuyBtn && popups->BuyBtn->button) {
     popups->BuyBtn->button->RemoveAllListeners();
@@ -75,23 +75,22 @@ void LevelLockBtn::OnClickUnlockCoin() {
   }
   if (engine::RT().sceneName() == scenes::kSelection) {
     Unlock_Coins::currntLock = itemID;
-    for (auto& t : popups->PriceText) counter::Show(t, false);
-    if (itemID >= 1 && itemID <= int(popups->PriceText.size()))
-      counter::Show(popups->PriceText[itemID - 1], true);
+    for (auto& t : popups->PriceText) cooking::Hide(t);
+    if (itemID >= 1 && itemID <= int(popups->PriceText.size())) cooking::Show(popups->PriceText[itemID - 1]);
   }
 }
 
 void LevelLockBtn::OnClickBuyBtn() {
   PopUp_Handler* popups = PopUp_Handler::instance.get();
-  if (popups) counter::Show(popups->UnlockCoinPopUp, false);
+  if (popups) cooking::Hide(popups->UnlockCoinPopUp);
   if (PrefsStore::GetInt("TotalCoin") < Coin) {
-    if (popups) counter::Show(popups->WatchVideoPopup, true);
+    if (popups) cooking::Show(popups->WatchVideoPopup);
     return;
   }
   PrefsStore::SetInt(Key(), 1);
   coins::AddToWallet(-Coin);
   BtnTru();
-  counter::CelebrationSoundAndParticles();
+  cooking::WinningSoundAndParticles();
 }
 
 void LevelLockBtn::BuyCurrentProduct() {
@@ -138,9 +137,9 @@ void Unlock_Coins::OnclickHintDisplay() {
     if (IsOne(s.lockKey)) continue;
     const bool open = IsOne(s.ownKey) || (s.vansFreeIt && IsOne("UnlockVanLastTwo"));
     if (wallet >= s.price && !open) {
-      counter::SetText(textImage, s.text);
+      cooking::SetText(textImage, s.text);
       currntLock = s.lock;
-      counter::Show(dislog, true);
+      cooking::Show(dislog);
       isShowingDialogue = true;
     }
     break;
@@ -155,16 +154,16 @@ void Unlock_Coins::BuyThisProduct() {
     std::vector<engine::CRef<LevelLockBtn>> locks = OnBuyProduct;
     for (auto& l : locks)
       if (l) l->BuyCurrentProduct();
-    counter::CelebrationSoundAndParticles();
+    cooking::WinningSoundAndParticles();
   }
-  counter::Show(dislog, false);
+  cooking::Hide(dislog);
 }
 
 void Unlock_Coins::OnClickBuyBtn() {
   PopUp_Handler* popups = PopUp_Handler::instance.get();
-  if (popups) counter::Show(popups->UnlockCoinPopUp, false);
+  if (popups) cooking::Hide(popups->UnlockCoinPopUp);
   if (PrefsStore::GetInt("TotalCoin") < kLastTwoVansPrice) {
-    if (popups) counter::Show(popups->WatchVideoPopup, true);
+    if (popups) cooking::Show(popups->WatchVideoPopup);
     return;
   }
   PrefsStore::SetInt("UnlockVanLastTwo", 1);
@@ -190,7 +189,7 @@ void CalendarVanLock<KeyName>::Start() {
 }
 
 void Unlock::onclickCross() {
-  counter::Show(lockitem, false);
+  cooking::Hide(lockitem);
 }
 
 DINER_REGISTER(LevelLockBtn, "LevelLockBtn") {

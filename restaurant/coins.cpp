@@ -2,7 +2,7 @@
 #include "restaurant/coins.h"
 
 #include "ads/rewarded_video.h"
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
 #include "restaurant/serving.h"
@@ -44,23 +44,23 @@ const bool kPayerInstalled = (rewards::SetPayer(&GiveVideoReward), true);
 
 void Generate_Coin::Start() {
   instance = this;
-  if (CoinAdd) counter::SetText(CoinText, std::to_string(PrefsStore::GetInt("TotalCoin")));
+  if (CoinAdd) cooking::SetText(CoinText, std::to_string(PrefsStore::GetInt("TotalCoin")));
   StartSequence(ShowHand());
 }
 Sequence Generate_Coin::ShowHand() {
   co_await Wait(0.1);
   co_await Wait(2);
-  if (CoinAdd) counter::Show(Hand, true);
+  if (CoinAdd) cooking::Show(Hand);
 }
 
 Sequence Generate_Coin::Pay(engine::ObjRef pile) {
   CoinCount = PrefsStore::GetInt("TotalCoin");
-  counter::EnableButton(pile, false);
-  counter::Show(Hand, false);
+  cooking::EnableButton(pile, false);
+  cooking::Hide(Hand);
   const int coins = counter::PileCoins();
   for (int i = 0; i < coins; ++i) {
     CoinCount += 1;
-    counter::SetText(CoinText, std::to_string(CoinCount));
+    cooking::SetText(CoinText, std::to_string(CoinCount));
     if (GenerateCoin && pile) {
       engine::GameObject* coin = engine::Instantiate(GenerateCoin.get());
       if (coin) {
@@ -77,18 +77,18 @@ Sequence Generate_Coin::Pay(engine::ObjRef pile) {
 Sequence Generate_Coin::OnClickCheckBtn1() {
   co_await Pay(DropCoin1);
   co_await engine::NextFrame();
-  for (auto& o : OffObject) counter::Show(o, false);
+  for (auto& o : OffObject) cooking::Hide(o);
   coins::RefreshLabel();
 }
 Sequence Generate_Coin::OnClickCheckBtn2() {
   co_await Pay(DropCoin2);
   co_await engine::NextFrame();
-  for (auto& o : OffObject2) counter::Show(o, false);
+  for (auto& o : OffObject2) cooking::Hide(o);
   coins::RefreshLabel();
   Invoke("WaitNextbtn", 0.5);
 }
 void Generate_Coin::WaitNextbtn() {
-  counter::Show(Nextbtn, true);
+  cooking::Show(Nextbtn);
   coins::RefreshLabel();
 }
 
@@ -103,17 +103,17 @@ void Destroye_Coin::Awake() {
 }
 
 void Drop_Coins::Start() {
-  for (auto& s : Star) counter::PlayParticles(s);
+  for (auto& s : Star) cooking::PlayParticles(s);
   StartSequence(Shower());
 }
 Sequence Drop_Coins::Shower() {
   for (auto& c : DropCoin) {
-    counter::Show(c, true);
+    cooking::Show(c);
     co_await Wait(time);
   }
   co_await Wait(1);
   for (auto& s : Star) {
-    counter::StopParticles(s);
+    cooking::StopParticles(s);
     co_await Wait(0.5);
   }
 }

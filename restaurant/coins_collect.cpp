@@ -1,7 +1,7 @@
 // The tap-to-pop bonus.
 #include "restaurant/coins_collect.h"
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -19,8 +19,8 @@ void Template_particle::OnTouchDown() {
       engine::RT().PlayParticles(effect.get());
     }
   }
-  counter::ShowPicture(gameObject(), false);
-  counter::PlaySound(audio);
+  cooking::ShowPicture(gameObject(), false);
+  cooking::PlaySound(audio);
   main_value += 1;
   if (Mian_script::instance) Mian_script::instance->OnClicNextbtn();
 }
@@ -32,7 +32,7 @@ void Mian_script::Start() {
   instance = this;
 }
 void Mian_script::OnClicNextbtn() {
-  if (Template_particle::main_value == kTapsToNext) counter::Show(nextbtn, true);
+  if (Template_particle::main_value == kTapsToNext) cooking::Show(nextbtn);
 }
 
 void Instantiate_point::Start() {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 
 engine::CRef<Packing_Controller> Packing_Controller::instance;
 int Packing_Controller::lastBoxCount = 0;
@@ -14,7 +14,7 @@ const std::string* Entry(const std::vector<std::string>& list, int i) {
   return i >= 0 && i < int(list.size()) ? &list[i] : nullptr;
 }
 void ShowEntry(const engine::ObjRef& display, const std::vector<std::string>& list, int i) {
-  if (const std::string* p = Entry(list, i)) counter::SetPicture(display, *p);
+  if (const std::string* p = Entry(list, i)) cooking::SetPicture(display, *p);
 }
 /// Starts the object's animation from its first frame.
 void StartAnimation(const engine::ObjRef& o) {
@@ -55,11 +55,11 @@ int Packing_Controller::ChosenFlower() {
 }
 
 void Packing_Controller::wait() {
-  counter::Show(GridHand, false);
+  cooking::Hide(GridHand);
 }
 
 void Packing_Controller::OnClickBoxSelection(int a) {
-  counter::SoundManager("Click_SoundPlay");
+  cooking::PlayerSound(&Sound_Effect::Click_SoundPlay);
   BoxCount = a - 1;
   lastBoxCount = BoxCount;
   ShowEntry(box, boxSprite, BoxCount);
@@ -69,52 +69,52 @@ void Packing_Controller::OnClickBoxSelection(int a) {
   ShowEntry(Bottom, BottomSprite, BoxCount);
   ShowEntry(LeftFold, LeftSpriteFold, BoxCount);
   ShowEntry(rightFold, RightSpriteFold, BoxCount);
-  counter::ShowPicture(box, true);
-  counter::Show(NextbtnBoxSelect, true);
-  if (MainObject) counter::Show(MainObject, true);
-  counter::PlayParticles(Complete);
-  counter::SoundManager("effect_SoundPlay");
+  cooking::ShowPicture(box, true);
+  cooking::Show(NextbtnBoxSelect);
+  if (MainObject) cooking::Show(MainObject);
+  cooking::PlayParticles(Complete);
+  cooking::PlayerSound(&Sound_Effect::effect_SoundPlay);
 }
 
 void Packing_Controller::NextbtnBoxSelectFunction() {
-  counter::SoundManager("Click_SoundPlay");
-  counter::Show(boxbg, false);
-  counter::Show(BoxAsset, false);
-  counter::Show(NextbtnBoxSelect, false);
-  counter::Show(Folding_Object, true);
+  cooking::PlayerSound(&Sound_Effect::Click_SoundPlay);
+  cooking::Hide(boxbg);
+  cooking::Hide(BoxAsset);
+  cooking::Hide(NextbtnBoxSelect);
+  cooking::Show(Folding_Object);
   if (MainObject) {
     MainObject->SetActive(true);
     MainObject->localScale = ObjectScale;
     engine::tween::LocalMove(MainObject.get(), ObjectPos, 1);
   }
-  counter::RequestJustStaticAd();
+  cooking::RequestJustStaticAd();
 }
 
 void Packing_Controller::NextbtnBoxDecorateFunction() {
-  counter::SoundManager("Click_SoundPlay");
-  counter::Show(BoxAsset, true);
-  counter::Show(NextbtnBoxDecorate, false);
-  counter::Show(Folding_Object, false);
-  counter::Show(Flowebg, true);
-  if (MainObject) counter::Show(MainObject, false);
-  counter::Show(GridHand, true);
+  cooking::PlayerSound(&Sound_Effect::Click_SoundPlay);
+  cooking::Show(BoxAsset);
+  cooking::Hide(NextbtnBoxDecorate);
+  cooking::Hide(Folding_Object);
+  cooking::Show(Flowebg);
+  if (MainObject) cooking::Hide(MainObject);
+  cooking::Show(GridHand);
   Invoke("wait", 2);
 }
 
 void Packing_Controller::OnClickFlowerFunction(int a) {
-  counter::PlayParticles(Complete);
-  counter::SoundManager("effect_SoundPlay");
+  cooking::PlayParticles(Complete);
+  cooking::PlayerSound(&Sound_Effect::effect_SoundPlay);
   Flowercount = a - 1;
   lastFlowercount = Flowercount;
-  counter::ShowPicture(Decorate, true);
-  counter::ShowPicture(Flower1, true);
-  counter::ShowPicture(Flower2, true);
+  cooking::ShowPicture(Decorate, true);
+  cooking::ShowPicture(Flower1, true);
+  cooking::ShowPicture(Flower2, true);
   ShowEntry(Decorate, Decorate_Sprite, Flowercount);
   // The two flower lists cross over: Flower1 shows the second list's picture.
   ShowEntry(Flower1, Flower2_Sprite, Flowercount);
   ShowEntry(Flower2, Flower1_Sprite, Flowercount);
-  counter::EnableCollider(Flower1, true);
-  counter::Show(Flowerhand, true);
+  cooking::EnableCollider(Flower1);
+  cooking::Show(Flowerhand);
 }
 
 // ---------------------------------------------------------------- packed food size
@@ -130,7 +130,7 @@ void Packing_SizeController::Start() {
   if (SprinkleObject)
     for (int i = 0; i < SprinkleObject->childCount(); ++i)
       SprinkleObject->GetChild(i)->localScale = Sprinklescale;
-  for (auto& o : AllItem) counter::Show(o, false);
+  for (auto& o : AllItem) cooking::Hide(o);
 }
 
 // ---------------------------------------------------------------- flaps and decoration
@@ -164,9 +164,9 @@ void FirstMoveDrag::OnTouchUp() {
 
 void Apple_Flower_SwipeUlo::OnFirstMove() {
   StartAnimation(Parntobject);
-  counter::EnableCollider(gameObject(), false);
-  counter::Show(hand, false);
-  counter::SoundManager("Box_SoundPlay");
+  cooking::EnableCollider(gameObject(), false);
+  cooking::Hide(hand);
+  cooking::PlayerSound(&Sound_Effect::Box_SoundPlay);
   if (Packing_Controller* p = Packing_Controller::instance.get()) {
     if (BoxCount == 1)
       p->boxSideTrue1 = true;
@@ -184,30 +184,30 @@ void Apple_Flower_SwipeUlo::AfterDragEvent() {
   Invoke("ActiveTopmainitem", 1.5);
 }
 void Apple_Flower_SwipeUlo::ActiveTop() {
-  counter::Show(top, true);
-  if (Packing_Controller* p = Packing_Controller::instance.get()) counter::Show(p->NextbtnBoxDecorate, true);
-  counter::SoundManager("DrinkEating_Sound");
-  counter::StarsFromMid();
+  cooking::Show(top);
+  if (Packing_Controller* p = Packing_Controller::instance.get()) cooking::Show(p->NextbtnBoxDecorate);
+  cooking::PlayerSound(&Sound_Effect::DrinkEating_Sound);
+  cooking::StarsFromMid();
 }
 void Apple_Flower_SwipeUlo::ActiveTopmainitem() {
-  if (Packing_Controller* p = Packing_Controller::instance.get()) counter::Show(p->MainObject, false);
+  if (Packing_Controller* p = Packing_Controller::instance.get()) cooking::Hide(p->MainObject);
 }
 
 void Flower_Controller::OnDragEvent() {
-  if (Packing_Controller* p = Packing_Controller::instance.get()) counter::Show(p->Flowerhand, false);
+  if (Packing_Controller* p = Packing_Controller::instance.get()) cooking::Hide(p->Flowerhand);
 }
 void Flower_Controller::OnFirstMove() {
   if (ScaleOutObject) engine::tween::Scale(ScaleOutObject.get(), 1.0f, 0.5f);
   engine::tween::Scale(gameObject(), 0.0f, 0.7f);
-  counter::EnableCollider(gameObject(), false);
-  counter::Show(nextbtn, true);
+  cooking::EnableCollider(gameObject(), false);
+  cooking::Show(nextbtn);
   if (Packing_Controller* p = Packing_Controller::instance.get()) {
-    counter::Show(p->Flowerhand, false);
-    counter::Show(p->Flowebg, false);
+    cooking::Hide(p->Flowerhand);
+    cooking::Hide(p->Flowebg);
   }
-  counter::SoundManager("Box_SoundPlay");
-  counter::StarsFromMid();
-  counter::SoundManager("DrinkEating_Sound");
+  cooking::PlayerSound(&Sound_Effect::Box_SoundPlay);
+  cooking::StarsFromMid();
+  cooking::PlayerSound(&Sound_Effect::DrinkEating_Sound);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // The parcel counter and its dropped items.
 #include "restaurant/packing_parcel.h"
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "restaurant/packing.h"
 
 engine::CRef<Main_ControllerParacel> Main_ControllerParacel::instance;
@@ -9,7 +9,7 @@ engine::CRef<Main_ControllerParacel> Main_ControllerParacel::instance;
 namespace {
 void ShowAll(std::vector<engine::ObjRef>& displays, const std::vector<std::string>& pictures, int i) {
   if (i < 0 || i >= int(pictures.size())) return;
-  for (auto& d : displays) counter::SetPicture(d, pictures[i]);
+  for (auto& d : displays) cooking::SetPicture(d, pictures[i]);
 }
 void SetOrder(engine::GameObject* o, int order) {
   if (o && o->sprite) o->sprite->order = order;
@@ -24,8 +24,8 @@ void Main_ControllerParacel::Start() {
   ShowAll(Shine, Shine_Sprite, Packing_Controller::ChosenFlower());
 }
 void Main_ControllerParacel::OnClickNextCounterFunction() {
-  counter::Show(AssetHAndler1, false);
-  counter::Show(NextbtnCounter, false);
+  cooking::Hide(AssetHAndler1);
+  cooking::Hide(NextbtnCounter);
 }
 
 void Item_Dragable::Start() {
@@ -56,17 +56,17 @@ void Item_Dragable::OnContactBegin(engine::GameObject* other) {
   Main_ControllerParacel* parcel = Main_ControllerParacel::instance.get();
   if (parcel) {
     parcel->PackingCount += 1;
-    counter::Show(parcel->Hand, false);
+    cooking::Hide(parcel->Hand);
   }
   if (Nextobject) {
     Nextobject->SetActive(true);
     engine::tween::LocalJump(Nextobject.get(), Nextobject->localPosition, 2, 1, 0.8f);
   }
-  counter::SoundManager("Drag_SoundPlay");
+  cooking::PlayerSound(&Sound_Effect::Drag_SoundPlay);
   if (parcel && parcel->PackingCount == Main_ControllerParacel::kItemsToFill) {
-    counter::Show(parcel->NextbtnCounter, true);
-    counter::SoundManager("DrinkEating_Sound");
-    counter::PlayParticles(hit);
+    cooking::Show(parcel->NextbtnCounter);
+    cooking::PlayerSound(&Sound_Effect::DrinkEating_Sound);
+    cooking::PlayParticles(hit);
   }
   StartSequence(DestroyNextFrame());
 }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "core/prefs_store.h"
 
 namespace {
@@ -115,7 +115,7 @@ void SwipeOutPicker::OnTouchUp() {
 }
 
 void Drag_ItemUlo::AfterPlace(engine::GameObject*) {
-  counter::PlayParticles(particl);
+  cooking::PlayParticles(particl);
 }
 
 void Drag_ItemRovan::OnRightCopy(engine::GameObject* copy) {
@@ -129,7 +129,7 @@ void Drag_ItemRovan::BeforePlace(engine::GameObject* copy) {
   if (engine::GameObject* s = engine::Find(voice)) engine::RT().Play(s);
   copy->localScale = scl;
   if (PrefsStore::GetInt("bagVal") == 1 && copy->sprite) copy->sprite->picture = myItemLocation1;
-  for (const char* ind : {"Ind1", "Ind2", "Ind3", "Ind4"}) counter::ShowPicture(engine::Find(ind), false);
+  for (const char* ind : {"Ind1", "Ind2", "Ind3", "Ind4"}) cooking::ShowPicture(engine::Find(ind), false);
 }
 void Drag_ItemRovan::OnMissed() {
   if (engine::GameObject* s = engine::Find("Missed1")) engine::RT().Play(s);

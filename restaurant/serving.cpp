@@ -2,7 +2,7 @@
 // and the next step.
 #include "restaurant/serving.h"
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
@@ -27,18 +27,18 @@ T* At(std::vector<T>& list, int i) {
 
 void Customer_MovementFinish::Start() {
   IsRate = true;
-  counter::HideBanner();
+  cooking::HideBanner();
   Invoke("GiveGiftFun", 0.7);
   instance = this;
-  if (auto* bubble = At(OrderFinish, counter::OrderedItem() - 1)) counter::Show(*bubble, true);
-  for (auto& c : Customer) counter::Show(c, false);
-  if (auto* c = At(Customer, counter::OrderCustomer())) counter::Show(*c, true);
+  if (auto* bubble = At(OrderFinish, counter::OrderedItem() - 1)) cooking::Show(*bubble);
+  for (auto& c : Customer) cooking::Hide(c);
+  if (auto* c = At(Customer, counter::OrderCustomer())) cooking::Show(*c);
   IsAd = true;
 }
 
 void Customer_MovementFinish::GiveGiftFun() {
-  counter::Show(TakeGift, true);
-  counter::HideBanner();
+  cooking::Show(TakeGift);
+  cooking::HideBanner();
 }
 
 // ---------------------------------------------------------------- the hand-over
@@ -47,7 +47,7 @@ void Bag_HandOver::Start() {
   Invoke("Waithand", 1);
 }
 void Bag_HandOver::Waithand() {
-  counter::Show(Hand, true);
+  cooking::Show(Hand);
 }
 
 void Bag_HandOver::OnContactBegin(engine::GameObject* other) {
@@ -57,28 +57,28 @@ void Bag_HandOver::OnContactBegin(engine::GameObject* other) {
   taken_ = true;
   Customer_MovementFinish* finish = Customer_MovementFinish::instance.get();
   if (finish) {
-    if (auto* pile = At(finish->Coins, 0)) counter::Show(*pile, true);
+    if (auto* pile = At(finish->Coins, 0)) cooking::Show(*pile);
     if (finish->Thinkking_Cloud) {
-      counter::Show(finish->Thinkking_Cloud, true);
+      cooking::Show(finish->Thinkking_Cloud);
       engine::tween::Scale(finish->Thinkking_Cloud.get(), 1.5f, 1);
     }
     if (auto* bubble = At(finish->OrderFinish, counter::OrderedItem() - 1))
       counter::CheckOrderResult(bubble->get());
     GameManager* gm = GameManager::Instance();
-    if (!(gm->IsDecoItemCheck && gm->IsMainItemCheck)) counter::Show(finish->DoubleCoinBtn, true);
+    if (!(gm->IsDecoItemCheck && gm->IsMainItemCheck)) cooking::Show(finish->DoubleCoinBtn);
   }
-  counter::Show(Hand, false);
-  counter::ShowPicture(Hand, false);
+  cooking::Hide(Hand);
+  cooking::ShowPicture(Hand, false);
   Invoke("Cointbtn", 5);
   engine::Destroy(other);
   if (finish) {
-    if (auto* s = At(finish->hunry, HappySoundOf(counter::OrderCustomer()))) counter::PlaySound(*s);
+    if (auto* s = At(finish->hunry, HappySoundOf(counter::OrderCustomer()))) cooking::PlaySound(*s);
   }
 }
 
 void Bag_HandOver::Cointbtn() {
   std::vector<engine::ObjRef> piles = counter::PileButtons();
-  for (int i = 0; i < 2 && i < int(piles.size()); ++i) counter::EnableButton(piles[i], true);
+  for (int i = 0; i < 2 && i < int(piles.size()); ++i) cooking::EnableButton(piles[i]);
 }
 
 // ---------------------------------------------------------------- the bag drag
@@ -108,9 +108,9 @@ void DragUlo::OnTouchUp() {
 // ---------------------------------------------------------------- level complete and after
 
 void Customer_MovementFinish::OnClickCheckLevelComplete() {
-  counter::Show(Bextbtn, false);
-  counter::Show(DoubleCoinBtn, false);
-  counter::Show(LevelComplete, true);
+  cooking::Hide(Bextbtn);
+  cooking::Hide(DoubleCoinBtn);
+  cooking::Show(LevelComplete);
   if (LevelComplete) engine::tween::Scale(LevelComplete.get(), 1.0f, 1);
   Invoke("OnClickAchieveMentCheck", 2.5);
   coins::RefreshLabel();
@@ -148,15 +148,15 @@ bool Customer_MovementFinish::NextStep() {
   GameManager* gm = GameManager::Instance();
   gm->AdCall += 1;
   if (gm->AdCall == 4) {
-    counter::Show(LevelComplete, false);
-    counter::Show(DressupPanel, true);
+    cooking::Hide(LevelComplete);
+    cooking::Show(DressupPanel);
     if (DressupPanel) engine::tween::Scale(DressupPanel.get(), 1.0f, 1);
     gm->AdCall = 0;
     return false;
   }
   if (gm->AdCall == 3 && IsRate) {
-    counter::Show(Rateus, true);
-    counter::Show(LevelComplete, false);
+    cooking::Show(Rateus);
+    cooking::Hide(LevelComplete);
     IsRate = false;
     gm->AdCall -= 1;
     return false;
@@ -168,19 +168,19 @@ void Customer_MovementFinish::OnClickOrderTake() {
   if (NextStep()) engine::LoadScene(scenes::kOrderTaking);
 }
 void Customer_MovementFinish::OnClickSelection() {
-  if (NextStep()) counter::Show(loading, true);
+  if (NextStep()) cooking::Show(loading);
 }
 
 void Customer_MovementFinish::OnClickRate_Us() {
-  counter::OpenRatePage();
-  counter::Show(LevelComplete, true);
+  cooking::OpenRatePage();
+  cooking::Show(LevelComplete);
   PrefsStore::SetInt("adcallcomplete", 1);
 }
 
 void Customer_MovementFinish::DoubleCoinReward() {
-  if (auto* pile = At(Coins, 1)) counter::Show(*pile, true);
-  counter::Show(DoubleCoinBtn, false);
-  counter::Show(DoubleReward, true);
+  if (auto* pile = At(Coins, 1)) cooking::Show(*pile);
+  cooking::Hide(DoubleCoinBtn);
+  cooking::Show(DoubleReward);
   IsAd = false;
 }
 

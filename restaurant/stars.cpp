@@ -1,7 +1,7 @@
 // Star rating of the level-complete panel and the rate prompt's stars.
 #include "restaurant/stars.h"
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
 
@@ -22,25 +22,25 @@ void Star_Controller::Start() {
 }
 
 Sequence Star_Controller::ShowStars() {
-  counter::SetText(CointText, std::to_string(PrefsStore::GetInt("TotalCoin")));
+  cooking::SetText(CointText, std::to_string(PrefsStore::GetInt("TotalCoin")));
   co_await Wait(1.2);
   GameManager* gm = GameManager::Instance();
   const int stars = StarsFor(gm->IsMainItemCheck, gm->IsDecoItemCheck);
   static const char* const kSparkle[] = {"Star1", "Star2", "Star3"};
   for (int i = 0; i < stars && i < int(Star.size()); ++i) {
     if (i > 0) co_await Wait(0.5);
-    counter::Show(Star[i], true);
+    cooking::Show(Star[i]);
     Invoke(kSparkle[i], 0.4);
   }
 }
 void Star_Controller::Star1() {
-  if (StarParticle.size() > 0) counter::Show(StarParticle[0], true);
+  if (StarParticle.size() > 0) cooking::Show(StarParticle[0]);
 }
 void Star_Controller::Star2() {
-  if (StarParticle.size() > 1) counter::Show(StarParticle[1], true);
+  if (StarParticle.size() > 1) cooking::Show(StarParticle[1]);
 }
 void Star_Controller::Star3() {
-  if (StarParticle.size() > 2) counter::Show(StarParticle[2], true);
+  if (StarParticle.size() > 2) cooking::Show(StarParticle[2]);
 }
 
 void Rate_Star::Start() {
@@ -48,7 +48,7 @@ void Rate_Star::Start() {
 }
 Sequence Rate_Star::FillStars() {
   for (auto& s : star) {
-    counter::Show(s, true);
+    cooking::Show(s);
     co_await Wait(0.4);
   }
 }

@@ -1,7 +1,7 @@
 // The wallet and its coin label.
 #include "wallet/wallet.h"
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "core/prefs_store.h"
 
 engine::CRef<Coin_Update> Coin_Update::instance;
@@ -19,14 +19,14 @@ void Coin_Update::Start() {
   OnCheckUpdateCoin();
 }
 void Coin_Update::OnCheckUpdateCoin() {
-  counter::SetText(CointText, std::to_string(PrefsStore::GetInt("TotalCoin")));
-  counter::PlaySound(coinSound);
+  cooking::SetText(CointText, std::to_string(PrefsStore::GetInt("TotalCoin")));
+  cooking::PlaySound(coinSound);
 }
 void Coin_Update::OnCheckWatchVideoAddCoinsOpen() {
-  counter::Show(watchVideo, true);
+  cooking::Show(watchVideo);
 }
 void Coin_Update::OnCheckWatchVideoAddCoinsClose() {
-  counter::Show(watchVideo, false);
+  cooking::Hide(watchVideo);
 }
 
 DINER_REGISTER(Coin_Update, "Coin_Update") {

@@ -1,7 +1,7 @@
 // The meal's drink.
 #include "lines/burger/drink.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -17,9 +17,9 @@ void Juice_Making_MainFriedTamsor::Start() {
 Sequence Juice_Making_MainFriedTamsor::Fill_Glass() {
   if (filled_) co_return;  // one glass per visit
   filled_ = true;
-  meal::Show(Tap_Indi, false);
-  meal::Show(Pour_Stream);
-  meal::PlaySound(Fill_s);
+  cooking::Hide(Tap_Indi);
+  cooking::Show(Pour_Stream);
+  cooking::PlaySound(Fill_s);
   if (Liquid) {
     Liquid->SetActive(true);
     engine::Vec3 full = Liquid->localScale;
@@ -27,16 +27,16 @@ Sequence Juice_Making_MainFriedTamsor::Fill_Glass() {
     engine::tween::Scale(Liquid.get(), full, Fill_Time);
   }
   co_await Wait(Fill_Time);
-  meal::Show(Pour_Stream, false);
-  meal::StopSound(Fill_s);
-  meal::Praise();
-  meal::EnableCollider(Lid);
-  meal::Show(Lid_Indi);
+  cooking::Hide(Pour_Stream);
+  cooking::StopSound(Fill_s);
+  cooking::Praise();
+  cooking::EnableCollider(Lid);
+  cooking::Show(Lid_Indi);
 }
 
 Sequence Juice_Glass_CollFriedTamsor::Accepted(engine::ObjRef /*other*/) {
   Accept();
-  meal::Show(Active_Item);
+  cooking::Show(Active_Item);
   co_await Wait(0.3);
   HandOver(Next_item_BoxCollider.get(), Next_Indication.get());
   if (++count == 2) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 
 using engine::Sequence;

@@ -1,7 +1,7 @@
 // The burger meal's screens and hand-overs.
 #include "lines/burger/meal_flow.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 
 using engine::Sequence;
@@ -17,7 +17,7 @@ void Main_SelectionsFriedTamsor::Selection_Btn(int n) {
 
 Sequence Next_BtnFriedTamsor16::Mini_Game() {
   meal::DestroyMealObjects();
-  meal::RequestGameEndAd();
+  cooking::RequestGameEndAd();
   engine::LoadScene(Scene_Name);
   co_await Wait(0.1);
   // Only reached when this button's object survived the scene change.

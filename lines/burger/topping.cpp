@@ -1,7 +1,7 @@
 // The burger's topping scene.
 #include "lines/burger/topping.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "lines/burger/pickers.h"
 #include "restaurant/packing.h"
@@ -20,10 +20,10 @@ void Burger_Topping_MainFriedTamsor::Start() {
 
 Sequence Burger_Topping_MainFriedTamsor::BunPickerIn() {
   co_await Wait(0.1);
-  if (Burger_Grid) meal::SlideX(Burger_Grid.get(), 0, 1.5f).SetEase(Ease::OutBounce);
+  if (Burger_Grid) cooking::SlideX(Burger_Grid.get(), 0, 1.5f).SetEase(Ease::OutBounce);
   co_await Wait(1.5);
-  meal::EnableControllerIn(Burger_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
-  meal::PlaySound(vo_Select_Burger);
+  cooking::EnableControllerIn<Scroll_Item_Move_VerticleFriedTamsor>(Burger_Grid);
+  cooking::PlaySound(vo_Select_Burger);
 }
 
 void Burger_Topping_MainFriedTamsor::OnCheckNextbtn() {
@@ -33,9 +33,9 @@ void Burger_Topping_MainFriedTamsor::OnCheckNextbtn() {
       source->All_Burger->SetParent(bun, true);
     bun->localPosition = {0, 8, 0};
   }
-  meal::Show(packing);
-  meal::WinningSound();
-  meal::PraiseParticles();
+  cooking::Show(packing);
+  cooking::WinningSound();
+  cooking::PraiseParticles();
   Invoke("wait", 0.2);
 }
 

@@ -103,7 +103,7 @@ Sequence Items_ScriptsTamsorBurger::Pour() {
   cooking::Play(Collide_Item_s);
   if (GameObject* left = Material_In_Collide_Item.get()) tween::Scale(left, engine::Vec3{0.3f, 0.3f, 0}, 3);
   co_await Wait(3);
-  cooking::Hub("Celebration_s");
+  cooking::Hub(&SoundEffect_Rovan::Celebration_s);
   cooking::PraiseParticles();
   cooking::Stop(Collide_Item_s);
   cooking::Hide(Particle);
@@ -178,7 +178,7 @@ void On_Cmp_Crums_Anim_FCTamsorBurger::On_Complete_Anim() {
   }
   cooking::WinningSound();
   cooking::PraiseParticles();
-  cooking::Hub("New_P_Sprinkle");
+  cooking::Hub(&SoundEffect_Rovan::New_P_Sprinkle);
   cooking::Show(main->Next_Btn);
   cooking::Hide(main->Loading_Bar_All_Item);
 }

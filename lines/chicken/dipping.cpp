@@ -171,7 +171,7 @@ void rotation_Drag_FCTamsorBurger::Complete() {
       Meat_in_Plate_P.empty() ? Meat_in_Plate.get() : chicken::PerShapeObject(Meat_in_Plate_P);
   cooking::EnableCollider(first);
   cooking::Show(Main_Plate_Indication);
-  cooking::Hub("P_Winning_Star");
+  cooking::Hub(&SoundEffect_Rovan::P_Winning_Star);
 }
 
 // ---------------------------------------------------------------- registration

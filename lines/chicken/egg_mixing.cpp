@@ -63,7 +63,7 @@ Sequence Egg_Btn_ScriptTamsorBurger::Pour() {
   cooking::RestartAnimation(Egg_Anim_2);
   cooking::SpokenPraise();
   cooking::Hide(Hand_Egg_Btn);
-  cooking::Hub("Click_s");
+  cooking::Hub(&SoundEffect_Rovan::Click_s);
   ++count;
   co_await Wait(0.01);
   if (count <= 3 && count - 1 < int(Egg_in_bowl.size())) cooking::Show(Egg_in_bowl[count - 1]);
@@ -125,7 +125,7 @@ void Anim_Egg_Mixing_CmpTamsorBurger::On_Cmp_Mixing() {
   cooking::ShrinkToZero(main->Loading_Panel);
   cooking::WinningSound();
   cooking::PraiseParticles();
-  cooking::Hub("New_P_Confetty");
+  cooking::Hub(&SoundEffect_Rovan::New_P_Confetty);
 }
 
 // ---------------------------------------------------------------- registration

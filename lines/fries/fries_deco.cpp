@@ -1,7 +1,7 @@
 // Fries decoration: box choice, stick placement, sauce choice and the hand-over to packing.
 #include "lines/fries/fries_deco.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/pickers.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "restaurant/order_menu.h"
@@ -26,7 +26,7 @@ bool FriesAreTheOrder() {
 
 engine::TweenHandle AnchorX(const engine::ObjRef& o, float x, float seconds) {
   if (!o) return {};
-  return meal::SlideX(o.get(), x, seconds);
+  return cooking::SlideX(o.get(), x, seconds);
 }
 }  // namespace
 
@@ -41,23 +41,23 @@ void Fries_Deco_MainFriesMakeTamsor::Start() {
 Sequence Fries_Deco_MainFriesMakeTamsor::BoxGridIn() {
   AnchorX(Box_Grid, 0, 1.5f).SetEase(Ease::OutBounce);
   co_await Wait(1.5);
-  meal::EnableControllerIn(Box_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
-  meal::PlaySound(vo_box);
+  cooking::EnableControllerIn<ScrollHint>(Box_Grid);
+  cooking::PlaySound(vo_box);
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Boxes_Btn(int btn) {
-  meal::Praise();
-  for (auto& b : Box_Active) meal::Show(b, false);
+  cooking::Praise();
+  for (auto& b : Box_Active) cooking::Hide(b);
   boxvalue = btn - 1;
-  if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) meal::Show(Box_Active[boxvalue]);
-  meal::Show(Ok_Btn);
+  if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) cooking::Show(Box_Active[boxvalue]);
+  cooking::Show(Ok_Btn);
   GameManager* gm = GameManager::Instance();
   if (FriesAreTheOrder()) gm->IsMainItemCheck = btn == gm->MainItemCount + 1;
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Ok_Btn_F(int /*btn*/) {
   AnchorX(Ok_Btn, 1000, 1).SetEase(Ease::OutBounce);
-  meal::WinningSound();
+  cooking::WinningSound();
   if (confetty) engine::RT().PlayParticles(confetty.get());
   AnchorX(Box_Grid, -1000, 1).SetEase(Ease::OutBounce);
   AnchorX(Fries_grid, 0, 1.5f).SetEase(Ease::OutBounce);
@@ -65,41 +65,41 @@ void Fries_Deco_MainFriesMakeTamsor::Ok_Btn_F(int /*btn*/) {
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Fries_Grid_Vo() {
-  meal::PlaySound(vo_fries);
+  cooking::PlaySound(vo_fries);
 }
 
 // ---------------------------------------------------------------- sauce and finish
 
 void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_() {
-  meal::PlaySound(Click_1);
-  meal::WinningSound();
+  cooking::PlaySound(Click_1);
+  cooking::WinningSound();
   if (confetty) engine::RT().PlayParticles(confetty.get());
   AnchorX(Souce_Btn, 1000, 1.5f).SetEase(Ease::OutBounce);
-  meal::Show(Box_Grid, false);
-  meal::Show(Souce_Grid);
-  meal::Show(Dell_Btn, false);
-  meal::Show(Template_Generated_Items, false);  // no more sticks can be added or removed
+  cooking::Hide(Box_Grid);
+  cooking::Show(Souce_Grid);
+  cooking::Hide(Dell_Btn);
+  cooking::Hide(Template_Generated_Items);  // no more sticks can be added or removed
   AnchorX(Fries_grid, -1000, 1.5f);
   AnchorX(Souce_Grid, 0, 1.5f).SetEase(Ease::OutBounce);
   Invoke("Souce_Grid_Scroll", 1.5);
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Souce_Grid_Scroll() {
-  meal::EnableControllerIn(Souce_Grid.get(), "Scroll_Item_Move_VerticleFriedTamsor");
-  meal::PlaySound(vo_sauce);
+  cooking::EnableControllerIn<ScrollHint>(Souce_Grid);
+  cooking::PlaySound(vo_sauce);
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_Grid(int btn) {
-  meal::PlaySound(Click_2);
+  cooking::PlaySound(Click_2);
   if (btn >= 1 && btn <= int(Change_Sprite_Souce.size())) {
-    std::string picture = meal::PictureOf(Change_Sprite_Souce[btn - 1].get());
+    std::string picture = cooking::PictureOf(Change_Sprite_Souce[btn - 1].get());
     for (engine::GameObject* f : engine::RT().FindAllWithTag("Fries"))
       if (f->sprite) f->sprite->picture = picture;
   }
-  meal::Show(Next_Btn);
-  meal::Show(Fries_Ind, false);
-  meal::HubCelebration();
-  meal::HubWinningStar();
+  cooking::Show(Next_Btn);
+  cooking::Hide(Fries_Ind);
+  cooking::Hub(&SoundEffect_Rovan::Celebration_s);
+  cooking::Hub(&SoundEffect_Rovan::P_Winning_Star);
   GameManager* gm = GameManager::Instance();
   if (FriesAreTheOrder()) gm->IsDecoItemCheck = btn == gm->DecoItemCount + 1;
 }
@@ -113,9 +113,9 @@ void Fries_Deco_MainFriesMakeTamsor::OnCheckNextbtn() {
         if (stick) stick->SetParent(box, true);
     box->localPosition = {0, 8, 0};
   }
-  meal::Show(packing);
-  meal::WinningSound();
-  meal::PraiseParticles();
+  cooking::Show(packing);
+  cooking::WinningSound();
+  cooking::PraiseParticles();
   Invoke("wait", 0.1);
 }
 
@@ -135,7 +135,7 @@ void Fries_Generator_TemplatesFriesMakeTamsor::Fries_Change_Sprite(int btn) {
   if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) {
     if (deco->Template_Generated_Items)
       tw::LocalMove(deco->Template_Generated_Items.get(), {0, 0, 0}, 1).SetEase(Ease::OutBounce);
-    meal::Show(deco->Fries_Ind);
+    cooking::Show(deco->Fries_Ind);
   }
 }
 
@@ -165,7 +165,7 @@ void Fries_Generator_TemplatesFriesMakeTamsor::OnTouchDown() {
       stick->localRotation = template_obj->localRotation;
       break;
   }
-  if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) meal::Show(deco->Fries_Ind, false);
+  if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) cooking::Hide(deco->Fries_Ind);
   if (Fries_Box_Parent) stick->SetParent(Fries_Box_Parent.get(), true);
   instantiateObj = true;
   insideToping = false;
@@ -190,10 +190,10 @@ void Fries_Generator_TemplatesFriesMakeTamsor::RemoveLastItem() {
 void Topping_Collider_FriesFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
   if (gameObject()->tag != "Fries" || other->name != "Fries_Box_Coll") return;
   Fries_Generator_TemplatesFriesMakeTamsor::insideToping = true;
-  meal::SpokenPraise();
+  cooking::SpokenPraise();
   if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) {
-    meal::Show(deco->Souce_Btn);
-    meal::Show(deco->Dell_Btn);
+    cooking::Show(deco->Souce_Btn);
+    cooking::Show(deco->Dell_Btn);
     AnchorX(deco->Souce_Btn, -322, 1).SetEase(Ease::OutBounce);
   }
 }

@@ -1,14 +1,14 @@
 // The last button of the fries line.
 #include "lines/fries/fries_finish.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 #include "restaurant/order_menu.h"
 #include "restaurant/selection.h"
 
 void Fries_Next_BtnFriesMakeTamsor::Next_Btn_() {
   if (Selection_Ulo::Ordered() == order_menu::kFries) {
     engine::LoadScene(Finish_Scene);
-    meal::RequestGameEndAd();
+    cooking::RequestGameEndAd();
     return;
   }
   // Part of a meal: the box is carried along and the meal goes on.

@@ -1,7 +1,7 @@
 // Frying: fryer and tray contacts.
 #include "lines/fries/fryer.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -26,46 +26,46 @@ void TakeOutOfPlay(engine::GameObject* item, engine::GameObject* target) {
 
 void Fry_Fries_CollFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
   if (gameObject()->name != Game_Object || other->name != Col_Game_Object) return;
-  meal::Show(Current_Indication, false);
+  cooking::Hide(Current_Indication);
   TakeOutOfPlay(gameObject(), other);
-  meal::Show(Active_Item);
-  meal::Show(Loading_Bar_Panel);
-  meal::Show(Loading_Bar_Front);
-  meal::RestartAnimation(Loading_Bar_Front);  // the bar's fill is this animation
-  meal::PlaySound(Drag_s);
-  meal::PlaySound(Fry_S);
+  cooking::Show(Active_Item);
+  cooking::Show(Loading_Bar_Panel);
+  cooking::Show(Loading_Bar_Front);
+  cooking::ReplayAnimation(Loading_Bar_Front);  // the bar's fill is this animation
+  cooking::PlaySound(Drag_s);
+  cooking::PlaySound(Fry_S);
   StartSequence(Frying());
 }
 
 Sequence Fry_Fries_CollFriesMakeTamsor::Frying() {
   co_await Wait(2.65);
-  meal::Show(Fries_Anim);
+  cooking::Show(Fries_Anim);
   co_await Wait(4.65);
-  meal::StopSound(Fry_S);
-  meal::Show(Next_Indication);
-  meal::Show(Loading_Bar_Panel, false);
-  meal::Show(Ready_Trey_Coll);
+  cooking::StopSound(Fry_S);
+  cooking::Show(Next_Indication);
+  cooking::Hide(Loading_Bar_Panel);
+  cooking::Show(Ready_Trey_Coll);
   if (Active_Item && Active_Item->collider) {
     Active_Item->collider->enabled = true;
     Active_Item->collider->size = {4.07f, 1.77f, 1};
   }
-  meal::PlaySound(Vo_Fries_In_Trey);
+  cooking::PlaySound(Vo_Fries_In_Trey);
 }
 
 void Ready_Fries_CollFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
   if (gameObject()->name != Game_Object || other->name != Col_Game_Object) return;
-  meal::PlaySound(Drag_s);
-  meal::Show(Current_Indication, false);
+  cooking::PlaySound(Drag_s);
+  cooking::Hide(Current_Indication);
   TakeOutOfPlay(gameObject(), other);
-  meal::Show(Active_Item);
+  cooking::Show(Active_Item);
   StartSequence(OnTray());
 }
 
 Sequence Ready_Fries_CollFriesMakeTamsor::OnTray() {
   co_await Wait(0.5);
-  if (auto* main = Fries_Making_2_MainFriesMakeTamsor::inst.get()) meal::Show(main->Next_Btn);
-  meal::WinningSound();
-  meal::PraiseParticles();
+  if (auto* main = Fries_Making_2_MainFriesMakeTamsor::inst.get()) cooking::Show(main->Next_Btn);
+  cooking::WinningSound();
+  cooking::PraiseParticles();
 }
 
 DINER_REGISTER(Fries_Making_2_MainFriesMakeTamsor, "Fries_Making_2_MainFriesMakeTamsor") {

@@ -1,7 +1,7 @@
 // Potato preparation: pieces fall off one by one, then three cuts release the raw fries.
 #include "lines/fries/potato.h"
 
-#include "cooking/meal_feedback.h"
+#include "cooking/steps.h"
 
 using engine::Sequence;
 using engine::Wait;
@@ -48,27 +48,27 @@ Sequence Fries_Making_DragFriesMakeTamsor::DragStep() {
   count += 1;
   if (count_bool) {
     Active_Line += 1;
-    meal::PlaySound(Cut_S);
+    cooking::PlaySound(Cut_S);
     count_bool = false;
   }
   engine::GameObject* me = gameObject();
   if (me->sprite) me->sprite->order = count;
-  meal::EnableAnimation(me, true);
+  cooking::ContinueAnimation(me, true);
   engine::tween::Scale(me, engine::Vec3{1.3f, 1.3f, 1}, 0.1f);
   engine::tween::LocalMoveY(me, -15.3f, 4);  // the piece falls off the bottom
   auto* main = Fries_Making_MainFriesMakeTamsor::inst.get();
-  if (main) meal::Show(main->Fries_Hand, false);
+  if (main) cooking::Hide(main->Fries_Hand);
   co_await Wait(1.5);
   SetEnabled(false);  // the piece can no longer be dragged
   if (Active_Line == 7 && main) {
     Active_Line = 0;
-    meal::Show(main->Line);
+    cooking::Show(main->Line);
     if (main->Full_Shape_Potato && main->Full_Shape_Potato->collider) {
       main->Full_Shape_Potato->collider->enabled = true;
       main->Full_Shape_Potato->collider->size = {1, 3, 1};
     }
-    meal::Show(main->Fries_Hand);
-    meal::PlaySound(main->Cut_Out_The_Potato);
+    cooking::Show(main->Fries_Hand);
+    cooking::PlaySound(main->Cut_Out_The_Potato);
   }
   Raise(ActionMoveEvent);
 }
@@ -85,33 +85,33 @@ Sequence Fries_Making_Drag_Potato_PieceFriesMakeTamsor::CutStep() {
   auto* main = Fries_Making_MainFriesMakeTamsor::inst.get();
   if (count_bool) {
     Active_Next_Btn_Count += 1;
-    meal::PlaySound(Cut_S);
+    cooking::PlaySound(Cut_S);
     count_bool = false;
-    if (main) meal::Show(main->Fries_Hand, false);
+    if (main) cooking::Hide(main->Fries_Hand);
   }
   gameObject()->localScale = {0, 0, 1};
-  meal::Show(Next_Shape_Potato);
+  cooking::Show(Next_Shape_Potato);
   if (auto* piece = gameObject()->Get<Fries_Making_DragFriesMakeTamsor>()) piece->SetEnabled(false);
   if (Active_Next_Btn_Count > 2) {
     if (Next_Shape_Potato) Next_Shape_Potato->localScale = {0, 0, 0};
     if (main && main->Simple_Fry) {
       main->Simple_Fry->SetActive(true);
-      meal::HopInPlace(main->Simple_Fry.get(), 1, 1, 1);
+      cooking::HopInPlaceLocal(main->Simple_Fry.get(), 1, 1, 1);
     }
     co_await Wait(0.7);
     if (main) {
-      meal::Show(main->Simple_Fry, false);
-      meal::Show(main->Simple_Fry_Trey);
+      cooking::Hide(main->Simple_Fry);
+      cooking::Show(main->Simple_Fry_Trey);
     }
   }
   co_await Wait(0.5);
-  meal::Show(Next_Line);
-  meal::EnableCollider(Next_Shape_Potato);
+  cooking::Show(Next_Line);
+  cooking::EnableCollider(Next_Shape_Potato);
   if (Active_Next_Btn_Count > 2) {
-    if (main) meal::Show(main->Next_Btn);
+    if (main) cooking::Show(main->Next_Btn);
     Active_Next_Btn_Count = 0;
-    meal::WinningSound();
-    meal::HubWinningStar();
+    cooking::WinningSound();
+    cooking::Hub(&SoundEffect_Rovan::P_Winning_Star);
   }
   Raise(ActionMoveEvent);
 }

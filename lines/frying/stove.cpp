@@ -205,9 +205,9 @@ void StoveMain::NextButtonCome() {
   if (traits().finish == StoveFinish::Confetti) {
     engine::RT().PlayParticles(finale_particle.get());
     cooking::WinningSound();
-    cooking::Hub("Part_s");
+    cooking::Hub(&SoundEffect_Rovan::Part_s);
   } else {
-    cooking::Hub("New_P_Sprinkle");
+    cooking::Hub(&SoundEffect_Rovan::New_P_Sprinkle);
     cooking::WinningSound();
     cooking::PraiseParticles();
   }

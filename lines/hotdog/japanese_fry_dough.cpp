@@ -189,8 +189,8 @@ void Dough_Kipper::OnContactBegin(GameObject* other) {
   } else {
     cooking::Show(dough_in_plate1);
     cooking::Show(Next);
-    cooking::Hub("Celebration_s");
-    cooking::Hub("Part_s");
+    cooking::Hub(&SoundEffect_Rovan::Celebration_s);
+    cooking::Hub(&SoundEffect_Rovan::Part_s);
     if (Scene()) japanese::PlayParticles(Scene()->final_particle.get());
   }
 }

@@ -207,8 +207,8 @@ void ending_mixing_scene::Ending() {
   if (auto* m = Mixing()) japanese::SetPicture(s, japanese::PictureAt(m->spoon_sprite, 0));
   if (s) s->localPosition = {2000, 1, 1};
   cooking::Stop(s);
-  cooking::Hub("New_P_Confetty");
-  cooking::Hub("Celebration_s");
+  cooking::Hub(&SoundEffect_Rovan::New_P_Confetty);
+  cooking::Hub(&SoundEffect_Rovan::Celebration_s);
 }
 
 // ---------------------------------------------------------------- registration

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "audio/sound_hub.h"
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 
 int Apple_Cover_Swipe::count_cover = 13;
 int Apple_Cover_Swipe::Active_Next_Btn_Count = 0;
@@ -40,35 +40,35 @@ engine::Sequence Apple_Cover_Swipe::DragStep() {
   self->SetPosition(p);
   if (moved_) {
     moved_ = false;
-    if (self->name == "plate_dough") counter::ShowPicture(sausage, false);
+    if (self->name == "plate_dough") cooking::ShowPicture(sausage, false);
     if (roll2) {
       roll2->SetActive(true);
-      counter::EnableCollider(roll2, true);
+      cooking::EnableCollider(roll2);
     }
     self->localPosition = objpos;
-    counter::Show(hand_roll1, false);
-    counter::EnableCollider(self, false);
+    cooking::Hide(hand_roll1);
+    cooking::EnableCollider(self, false);
     count += 1;
-    counter::Show(hand_roll2, true);
+    cooking::Show(hand_roll2);
     if (self->name == "roll3") {
-      counter::Show(hand_roll2, false);
+      cooking::Hide(hand_roll2);
       if (engine::GameObject* anim = engine::Find("anim_obj"); anim && anim->animation) {
         anim->animation->enabled = true;
         const std::string clip = anim->animation->defaultClip;
         if (!clip.empty()) engine::RT().PlayAnimation(anim, clip);
       }
-      engine::GameObject* doughHand = counter::FieldObject(kHotDogPacking, "dough_hand");
-      counter::ShowPicture(doughHand, true);
-      counter::EnableCollider(counter::FieldObject(kHotDogPacking, "dough_2"), true);
+      engine::GameObject* doughHand = cooking::SceneLink(kHotDogPacking).Obj("dough_hand");
+      cooking::ShowPicture(doughHand, true);
+      cooking::EnableCollider(cooking::SceneLink(kHotDogPacking).Obj("dough_2"));
       if (count == 2) {
-        counter::ShowPicture(doughHand, false);
-        counter::Show(next, true);
+        cooking::ShowPicture(doughHand, false);
+        cooking::Show(next);
         if (SoundEffect_Rovan::Instance) {
           SoundEffect_Rovan::Instance->Celebration_s();
           SoundEffect_Rovan::Instance->P_Winning_Star();
         }
       }
-      counter::EnableCollider(counter::FieldObject(kHotDogPacking, "pan"), true);
+      cooking::EnableCollider(cooking::SceneLink(kHotDogPacking).Obj("pan"));
     }
     // Deactivating stops this step; it is the last thing it does.
     self->SetActive(false);

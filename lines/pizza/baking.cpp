@@ -179,8 +179,9 @@ void Oven_scriptROvanPizza::waitdoor() {
   cooking::Show(lite.get());
   if (auto* placer = topping_placingRovanPizza::instance.get()) placer->CookAll();
   int s = pizza::Shape();
-  if (s < int(piza.size()) && s < int(Baked_piza.size())) pizza::SetPicture(piza[s].get(), Baked_piza[s]);
-  if (s < int(souce.size()) && s < int(baked_souce.size())) pizza::SetPicture(souce[s].get(), baked_souce[s]);
+  if (s < int(piza.size()) && s < int(Baked_piza.size())) cooking::SetPicture(piza[s].get(), Baked_piza[s]);
+  if (s < int(souce.size()) && s < int(baked_souce.size()))
+    cooking::SetPicture(souce[s].get(), baked_souce[s]);
   Main_BakingROvanPizza::ispizza = false;
   if (auto* baking = Main_BakingROvanPizza::instance.get()) baking->StartSequence(baking->Onclickanimate());
 }

@@ -1,14 +1,14 @@
 // The pizza counter's money drop and the tap points of pizza shaping.
 #include "lines/pizza/counter_money.h"
 
-#include "cooking/counter_calls.h"
+#include "cooking/steps.h"
 #include "lines/pizza/shape.h"
 
 // ---------------------------------------------------------------- pizza counter money
 
 void Money_TransferRovanpizza::OnContactBegin(engine::GameObject* other) {
   if (!other || other->tag != "Player") return;
-  counter::ShowPicture(engine::Find("indicatior"), false);
+  cooking::ShowPicture(engine::Find("indicatior"), false);
   if (engine::GameObject* burst = engine::Find("Hit_03")) {
     burst->SetPosition(gameObject()->position());
     engine::RT().PlayParticles(burst);
@@ -29,22 +29,22 @@ void Money_TransferRovanpizza::Next() {
 
 void points_counterRovanPizza::Count() {
   if (Shape_itemTriggerRovanPizza::ins) Shape_itemTriggerRovanPizza::ins->count_click += 1;
-  counter::EnableCollider(gameObject(), false);
+  cooking::EnableCollider(gameObject(), false);
 }
 void points_counterRovanPizza::Click_fun() {
   Count();
   engine::GameObject* self = gameObject();
-  if (self->childCount() > 0) counter::ShowPicture(self->GetChild(0), true);
+  if (self->childCount() > 0) cooking::ShowPicture(self->GetChild(0), true);
   // The point's pulse stops: its tweens go and its other controllers are switched off.
   engine::tween::Kill(self);
   for (const auto& c : self->controllers())
     if (c.get() != this) c->SetEnabled(false);
-  counter::Show(next_point, true);
+  cooking::Show(next_point);
 }
 void points_counterRovanPizza::Click_last() {
   Count();
   engine::GameObject* self = gameObject();
-  if (self->childCount() > 0) counter::ShowPicture(self->GetChild(0), true);
+  if (self->childCount() > 0) cooking::ShowPicture(self->GetChild(0), true);
 }
 
 DINER_REGISTER(Money_TransferRovanpizza, "Money_TransferRovanpizza") {

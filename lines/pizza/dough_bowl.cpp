@@ -85,10 +85,10 @@ const PourerMoves& Bowel_CoollisionRovanPizza::Moves() const {
   return kFlour;
 }
 void Bowel_CoollisionRovanPizza::StartPouring() {
-  if (jug_sprites.size() > 1) pizza::SetPicture(gameObject(), jug_sprites[1]);
+  if (jug_sprites.size() > 1) cooking::SetPicture(gameObject(), jug_sprites[1]);
 }
 void Bowel_CoollisionRovanPizza::StopPouring() {
-  if (!jug_sprites.empty()) pizza::SetPicture(gameObject(), jug_sprites[0]);
+  if (!jug_sprites.empty()) cooking::SetPicture(gameObject(), jug_sprites[0]);
 }
 
 const PourerMoves& Bowel_Coollision1RovanPizza::Moves() const {
@@ -156,7 +156,7 @@ engine::Sequence Bowel_Coollision3RovanPizza::Mix() {
 
 void spone_triggerRovanpizza::OnContactBegin(GameObject* other) {
   if (other->name != "bowl") return;
-  if (!spone_sprite.empty()) pizza::SetPicture(gameObject(), spone_sprite[0]);
+  if (!spone_sprite.empty()) cooking::SetPicture(gameObject(), spone_sprite[0]);
   cooking::EnableAnimation(other, true);
   pizza::Jelly(souce.get(), true);
   pizza::Jelly(final_souce.get(), true);
@@ -164,7 +164,7 @@ void spone_triggerRovanpizza::OnContactBegin(GameObject* other) {
 
 void spone_triggerRovanpizza::OnContactEnd(GameObject* other) {
   if (other->name != "bowl") return;
-  if (spone_sprite.size() > 1) pizza::SetPicture(gameObject(), spone_sprite[1]);
+  if (spone_sprite.size() > 1) cooking::SetPicture(gameObject(), spone_sprite[1]);
   cooking::EnableAnimation(other, false);
   pizza::Jelly(souce.get(), false);
   pizza::Jelly(final_souce.get(), false);

@@ -50,7 +50,7 @@ void Oven_controlerRovanPizza::Btn_functionalty() {
   active_btn = true;
   cooking::EnableButton(mins_btn.get(), true);
   cooking::EnableButton(plus_btn.get(), true);
-  pizza::ShowPicture(fire.get(), true);
+  cooking::ShowPicture(fire.get(), true);
   cooking::Play(fireSound.get());
 }
 
@@ -133,7 +133,7 @@ void Oven_controlerRovanPizza::Closing() {
   cooking::EnableButton(mins_btn.get(), false);
   cooking::EnableButton(plus_btn.get(), false);
   cooking::EnableButton(on_btn.get(), false);
-  pizza::ShowPicture(Shine.get(), true);
+  cooking::ShowPicture(Shine.get(), true);
   cooking::Play(baloons.get());
   cooking::Hide(timer_bar.get());
   cooking::Hide(mins_hand.get());
@@ -146,7 +146,7 @@ void Oven_controlerRovanPizza::Closing() {
 
 void Oven_controlerRovanPizza::Show_pizza() {
   engine::tween::Scale(pizza.get(), 1.0f, 1);
-  pizza::ShowPicture(fire.get(), false);
+  cooking::ShowPicture(fire.get(), false);
   cooking::Show(shine.get());
   cooking::Hide(dor.get());
   cooking::Show(Next.get());
@@ -164,7 +164,7 @@ void Oven_controlerRovanPizza::OnClickDestroy() {
 void Oven_controlerRovanPizza::Next_scene() {
   if (auto* packing = Packing_Controller::instance.get()) packing->MainObject = pizza.get();
   gameObject()->SetActive(false);
-  pizza::RequestGameEndAd();
+  cooking::RequestGameEndAd();
 }
 
 void Oven_controlerRovanPizza::OnCheckHome() {

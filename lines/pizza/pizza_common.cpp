@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ads/ad_facade.h"
 #include "lines/pizza/shape.h"
 
 using engine::Ease;
@@ -56,27 +55,6 @@ engine::TweenHandle TurnZ(GameObject* o, float degrees, float seconds, Ease ease
   return tween::LocalRotate(o, {r.x, r.y, degrees}, seconds).SetEase(ease);
 }
 
-void ShowPicture(GameObject* o, bool shown) {
-  if (!o) return;
-  if (o->image)
-    o->image->enabled = shown;
-  else if (o->sprite)
-    o->sprite->enabled = shown;
-}
-void SetPicture(GameObject* o, const std::string& picture) {
-  if (!o) return;
-  if (o->sprite)
-    o->sprite->picture = picture;
-  else if (o->image)
-    o->image->picture = picture;
-}
-std::string PictureOf(GameObject* o) {
-  if (!o) return {};
-  if (o->sprite) return o->sprite->picture;
-  if (o->image) return o->image->picture;
-  return {};
-}
-
 namespace {
 bool IsEffect(const engine::Controller& c) {
   std::string n = c.className();
@@ -106,17 +84,6 @@ void StartTweenController(GameObject* o) {
   if (!o) return;
   for (auto& c : o->controllers())
     if (IsEffect(*c)) c->SetEnabled(true);
-}
-
-void RemoveCollider(GameObject* o) {
-  cooking::EnableCollider(o, false);
-}
-
-void RequestGameEndAd() {
-  AssignAdIds_VK::CallInterstitialAd(Adspref::GameEnd);
-}
-void ShowBanner() {
-  AssignAdIds_VK::ShowBanner();
 }
 
 }  // namespace pizza

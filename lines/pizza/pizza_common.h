@@ -1,5 +1,5 @@
-// The pizza line's shared pieces: its two drags, the slide-in item, and the small verbs the
-// pizza stations are written in (tweens worded as the recipe cards say them, pictures, ads).
+// The pizza line's shared pieces: its two drags, the slide-in item, and the pizza stations'
+// own verbs (tweens worded as the recipe cards say them, the jelly wobble, the pulse effects).
 #pragma once
 
 #include <string>
@@ -49,24 +49,11 @@ engine::TweenHandle ScaleXY(engine::GameObject* o, float x, float y, float secon
 engine::TweenHandle TurnZ(engine::GameObject* o, float degrees, float seconds,
                           engine::Ease ease = engine::Ease::Linear);
 
-/// Shows or hides the object's picture: its interface image, or else its sprite.
-void ShowPicture(engine::GameObject* o, bool shown);
-/// Puts a picture on the object's sprite (or image).
-void SetPicture(engine::GameObject* o, const std::string& picture);
-/// The picture the object shows ("" without one).
-std::string PictureOf(engine::GameObject* o);
 /// Switches the jelly wobble of a sauce or dough picture on or off.
 void Jelly(engine::GameObject* o, bool on);
 /// Stops a pulsing item: its own effect controllers off and its tweens killed.
 void StopTweenController(engine::GameObject* o);
 /// Switches the effect controllers of an object (pulse, glow) back on.
 void StartTweenController(engine::GameObject* o);
-/// Takes the box collider off for good (disabled: it touches and catches nothing).
-void RemoveCollider(engine::GameObject* o);
-
-/// Asks the ad layer for an interstitial at placement GameEnd (leaving a cooking step).
-void RequestGameEndAd();
-/// Asks the ad layer to show the banner.
-void ShowBanner();
 
 }  // namespace pizza

@@ -32,7 +32,7 @@ void wagitalbe_scriptRovanPizza::Start() {
   val = 0;
   scene_val = 0;
   dss = FindInScene<down_scriptRovanPizza>();
-  pizza::ShowBanner();
+  cooking::ShowBanner();
 }
 
 void wagitalbe_scriptRovanPizza::Beater_func() {
@@ -53,7 +53,7 @@ void wagitalbe_scriptRovanPizza::Box_func_On() {
 
 void wagitalbe_scriptRovanPizza::Next() {
   engine::LoadScene("5-pouring");
-  pizza::RequestGameEndAd();
+  cooking::RequestGameEndAd();
 }
 
 void wagitalbe_scriptRovanPizza::vagitable_func(int) {}
@@ -69,11 +69,11 @@ void drag_objects_scriptsRovanPizza::Start() {
 
 void drag_objects_scriptsRovanPizza::OnTouchDown() {
   if (GameObject* b = engine::Find("bowl")) engine::tween::Scale(b, 1.1f, 0.5f);
-  pizza::ShowPicture(hand.get(), true);
+  cooking::ShowPicture(hand.get(), true);
 }
 
 void drag_objects_scriptsRovanPizza::OnTouchUp() {
-  pizza::ShowPicture(hand.get(), false);
+  cooking::ShowPicture(hand.get(), false);
   if (GameObject* b = engine::Find("bowl")) engine::tween::Scale(b, 1.0f, 0.5f);
   if (!set_value) gameObject()->localPosition = {old_position_x, old_position_y, old_position_z};
 }
@@ -85,7 +85,7 @@ void drag_objects_scriptsRovanPizza::OnContactBegin(GameObject* other) {
 
 engine::Sequence drag_objects_scriptsRovanPizza::Pour() {
   GameObject* self = gameObject();
-  pizza::ShowPicture(hand.get(), false);
+  cooking::ShowPicture(hand.get(), false);
   pizza::StopTweenController(parent.get());
   ++wagitalbe_scriptRovanPizza::scene_val;
   cooking::Play(vo.get());
@@ -120,7 +120,7 @@ engine::Sequence drag_objects_scriptsRovanPizza::Return() {
   co_await Wait(0.5);
   engine::tween::LocalMove(self, {old_position_x, old_position_y, old_position_z}, 1);
   co_await Wait(1);
-  pizza::ShowPicture(tick.get(), true);
+  cooking::ShowPicture(tick.get(), true);
   wss->Beater_func();
   wss->Box_func_On();
   cooking::Praise();
@@ -140,13 +140,13 @@ void VagitablesRovanPizza::OnEnable() {
 
 void VagitablesRovanPizza::OnTouchDown() {
   if (!Mine()) return;
-  pizza::ShowPicture(hand.get(), true);
+  cooking::ShowPicture(hand.get(), true);
   bowl->localScale = {0.9f, 0.9f, 1};
 }
 
 void VagitablesRovanPizza::OnTouchUp() {
   if (!Mine()) return;
-  pizza::ShowPicture(hand.get(), false);
+  cooking::ShowPicture(hand.get(), false);
   bowl->localScale = {0.88f, 0.88f, 1};
   gameObject()->localPosition = {posi_x, posi_y, posi_z};
 }
@@ -154,7 +154,7 @@ void VagitablesRovanPizza::OnTouchUp() {
 void VagitablesRovanPizza::OnContactBegin(GameObject* other) {
   GameObject* self = gameObject();
   if (!Mine() || other->tag != "Finish" || !self->collider || !self->collider->enabled) return;
-  pizza::ShowPicture(hand.get(), false);
+  cooking::ShowPicture(hand.get(), false);
   pizza::StopTweenController(parent.get());
   engine::tween::Pause(self);
   engine::RT().PlayParticles(obj_particles.get());
@@ -162,14 +162,14 @@ void VagitablesRovanPizza::OnContactBegin(GameObject* other) {
   cooking::EnableCollider(self, false);
   cooking::RemoveDrag(self);
   this_obj->SetPosition({12540, 0, 0});
-  pizza::ShowPicture(tic.get(), true);
+  cooking::ShowPicture(tic.get(), true);
   Invoke("Show", 0.5);
   ++wagitalbe_scriptRovanPizza::scene_val;
   wss->Beater_func();
 }
 
 void VagitablesRovanPizza::Show() {
-  pizza::ShowPicture(bowl_obj.get(), true);
+  cooking::ShowPicture(bowl_obj.get(), true);
   cooking::Praise();
 }
 
@@ -194,10 +194,10 @@ engine::Sequence down_scriptRovanPizza::Shake(int value) {
   GameObject* image[] = {garlic_image.get(), organo_image.get(), tamato_image.get()};
   engine::RT().PlayParticles(burst[value - 1]);
   co_await Wait(1);
-  pizza::ShowPicture(image[kImage[value]], true);
+  cooking::ShowPicture(image[kImage[value]], true);
   ++wagitalbe_scriptRovanPizza::scene_val;
   vs->Box_func_On();
-  if (value - 1 < int(ticks.size())) pizza::ShowPicture(ticks[value - 1].get(), true);
+  if (value - 1 < int(ticks.size())) cooking::ShowPicture(ticks[value - 1].get(), true);
   vs->Beater_func();
 }
 
@@ -229,7 +229,7 @@ void sauce_beaterRovanPizza::OnContactBegin(GameObject* other) {
     SetColor(final_dough.get(), {1, 1, 1, d.a + 0.1f});
     SetColor(complete_sauce.get(), {1, 1, 1, ColorOf(final_dough.get()).a + 0.1f});
     if (ColorOf(complete_sauce.get()).a >= 0.95f) {
-      pizza::SetPicture(final_dough.get(), final_look);
+      cooking::SetPicture(final_dough.get(), final_look);
       engine::tween::LocalMove(self, {7000, 0, 0}, 1);
       cooking::Hide(outer.get());
       cooking::Hide(souses.get());

@@ -57,11 +57,11 @@ void Main_shape_CuttingRovanPizza::Start() {
 
 void Main_shape_CuttingRovanPizza::Activating_items() {
   int s = pizza::Shape();
-  if (auto* p = pizza::PerShape(new1)) pizza::SetPicture(old1.get(), *p);
-  if (auto* p = pizza::PerShape(new2)) pizza::SetPicture(old2.get(), *p);
-  if (auto* p = pizza::PerShape(lines_sprite)) pizza::SetPicture(line.get(), *p);
+  if (auto* p = pizza::PerShape(new1)) cooking::SetPicture(old1.get(), *p);
+  if (auto* p = pizza::PerShape(new2)) cooking::SetPicture(old2.get(), *p);
+  if (auto* p = pizza::PerShape(lines_sprite)) cooking::SetPicture(line.get(), *p);
   ShowOnly(cut_shap, s);
-  if (auto* p = pizza::PerShape(cut_upper_sprite)) pizza::SetPicture(Cut_uper.get(), *p);
+  if (auto* p = pizza::PerShape(cut_upper_sprite)) cooking::SetPicture(Cut_uper.get(), *p);
   if (s < int(cutter_shap.size())) cooking::Show(cutter_shap[s].get());
   cooking::Show(outer.get());
 }
@@ -71,7 +71,7 @@ void Main_shape_CuttingRovanPizza::OnclickNext_Dough() {
   cooking::Show(newshape.get());
   cooking::Hide(roller.get());
   cooking::Hide(nextbtn.get());
-  pizza::RequestGameEndAd();
+  cooking::RequestGameEndAd();
 }
 
 engine::Sequence Main_shape_CuttingRovanPizza::OnclickShape_Cut() {

@@ -22,12 +22,12 @@ void pouring_scriptRovanPizza::Start() {
   inst = this;
   for (auto& d : dougs) cooking::Hide(d.get());
   for (auto& s : souces) cooking::Hide(s.get());
-  if (auto* p = pizza::PerShape(pizza_drag_sprites)) pizza::SetPicture(pizza_drag.get(), *p);
+  if (auto* p = pizza::PerShape(pizza_drag_sprites)) cooking::SetPicture(pizza_drag.get(), *p);
 }
 
 void pouring_scriptRovanPizza::Next() {
   engine::LoadScene("Baking");
-  pizza::RequestGameEndAd();
+  cooking::RequestGameEndAd();
 }
 
 // ---------------------------------------------------------------- the base

@@ -100,25 +100,25 @@ void topping_itemsRovanPizza::Grid_buttons(int btn_num) {
   if (btn_num >= 0 && btn_num < int(items_panel.size())) cooking::Show(items_panel[btn_num].get());
   if (auto* b = pizza::PerShape(bowl)) cooking::EnableCollider(b->get(), false);
   if (!items_panel.empty()) cooking::Hide(items_panel[0].get());
-  pizza::ShowPicture(hand.get(), false);
+  cooking::ShowPicture(hand.get(), false);
   ResetGlows();
 }
 
 void topping_itemsRovanPizza::Place_items(int place_num) {
   if (place_num >= 0 && place_num < int(this_sprite.size()))
-    pizza::SetPicture(place_items.get(), this_sprite[place_num]);
+    cooking::SetPicture(place_items.get(), this_sprite[place_num]);
   if (auto* item = place_items->Get<GeneratedItemRovanPizza>();
       item && place_num >= 0 && place_num < int(cooked_sprite.size()))
     item->cookedSprite = cooked_sprite[place_num];
-  pizza::ShowPicture(hand.get(), true);
+  cooking::ShowPicture(hand.get(), true);
   if (auto* b = pizza::PerShape(bowl)) cooking::EnableCollider(b->get(), true);
   cheak_val = place_num;
   if (!items_panel.empty()) cooking::Hide(items_panel[0].get());
   ResetGlows();
   if (place_num >= 0 && place_num < int(glows.size())) pizza::StartTweenController(glows[place_num].get());
-  for (auto& s : shining_show) pizza::ShowPicture(s.get(), false);
+  for (auto& s : shining_show) cooking::ShowPicture(s.get(), false);
   if (place_num >= 0 && place_num < int(shining_show.size()))
-    pizza::ShowPicture(shining_show[place_num].get(), true);
+    cooking::ShowPicture(shining_show[place_num].get(), true);
   cooking::Play(clicksound.get());
 }
 
@@ -146,7 +146,7 @@ void topping_itemsRovanPizza::Next_to_oven() {
     Invoke("Next_scene", 0.1);
     ComparisonOrderItemreplace();
   }
-  pizza::RequestGameEndAd();
+  cooking::RequestGameEndAd();
 }
 
 void topping_itemsRovanPizza::OnPlaySound() {

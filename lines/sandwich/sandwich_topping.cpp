@@ -93,7 +93,7 @@ void SW_Topping_MainTamsorSandwich::Ok_Btn_Topping() {
   for (const auto& top : Burger_Top)  // the top bread is laid on
     if (top) engine::tween::LocalMove(top.get(), {0.25f, 0.94f, 0}, 1).SetEase(engine::Ease::OutBounce);
   cooking::Show(Hand_Burger);
-  cooking::Hub("P_Confetty");
+  cooking::Hub(&SoundEffect_Rovan::P_Confetty);
 }
 
 void SW_Topping_MainTamsorSandwich::OnCheckNextBtn() {

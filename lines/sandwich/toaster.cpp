@@ -30,7 +30,7 @@ bool Toaster_Coll_Before_ToastTamsorSandwich::Matches(engine::GameObject* other)
 
 Sequence Toaster_Coll_Before_ToastTamsorSandwich::Accepted(engine::ObjRef) {
   engine::GameObject* slice = gameObject();
-  cooking::Hub("Celebration_s");
+  cooking::Hub(&SoundEffect_Rovan::Celebration_s);
   cooking::PraiseParticles();
   cooking::EnableCollider(slice, false);
   cooking::RemoveDrag(slice);
@@ -72,12 +72,12 @@ Sequence Toaster_Coll_After_ToastTamsorSandwich::Accepted(engine::ObjRef) {
   cooking::SetOrder(toast, Sorting_Layer);  // the second toast lies on the first
   if (count == 1) {
     engine::tween::LocalMove(toast, {5.5f, -0.3f, 0}, 0.5f);
-    cooking::Hub("Celebration_s");
+    cooking::Hub(&SoundEffect_Rovan::Celebration_s);
     co_return;
   }
   engine::tween::LocalMove(toast, {5.5f, 0, 0}, 0.5f);
   co_await Wait(0.3);
-  cooking::Hub("New_P_star_Side");
+  cooking::Hub(&SoundEffect_Rovan::New_P_star_Side);
   if (auto* main = Toaster_Making_Main_SWTamsorSandwich::_inst.get()) cooking::Show(main->Next_Btn);
   cooking::WinningSound();
 }

@@ -132,7 +132,7 @@ TEST_F(TwinsTest, HeldSliceShowsTheToastersPicture) {
 TEST_F(TwinsTest, StepsReachTheCelebrationAndTheHub) {
   cooking::Praise();
   EXPECT_TRUE(rt->ParticlesPlaying(Obj("Sparkle")));
-  cooking::Hub("P_Winning_Star");
+  cooking::Hub(&SoundEffect_Rovan::P_Winning_Star);
   EXPECT_TRUE(rt->ParticlesPlaying(Obj("Stars")));
 }
 
