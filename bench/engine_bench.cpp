@@ -4,7 +4,9 @@
 
 #include <map>
 
+#include "app/boot.h"
 #include "engine/engine.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -82,6 +84,25 @@ void BM_LoadScene(benchmark::State& state) {
   state.SetLabel("300 objects");
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+/// A frame of a real scene of the game (headless), after its first second.
+void BM_SceneFrame(benchmark::State& state, const char* scene) {
+  auto game = app::Boot(platform::HeadlessServices::Create("/tmp/diner_bench_data"), DINER_SCENES_DIR, 1);
+  game.runtime->logSink = [](const std::string&) {};
+  std::string error;
+  if (!game.runtime->LoadSceneNow(scene, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < 60; ++i) game.runtime->Step(app::kFrame, app::kFrame);
+  int objects = 0;
+  game.runtime->ForEach([&](engine::GameObject*) { ++objects; });
+  for (auto _ : state) game.runtime->Step(app::kFrame, app::kFrame);
+  state.SetLabel(std::to_string(objects) + " objects");
+  game.runtime.reset();
+  platform::Set(nullptr);
+}
+BENCHMARK_CAPTURE(BM_SceneFrame, pouring, "5-pouring")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -167,4 +167,30 @@ struct Particles {
   Color color{1, 0.9f, 0.3f, 1};
 };
 
+/// Every component a scene object can carry, once: X(type, member of GameObject, scene-file key).
+/// The object's members, copying on Instantiate and the scene readers all follow this list.
+#define DINER_COMPONENTS(X)                  \
+  X(Sprite, sprite, "sprite")                \
+  X(SpriteMask, spriteMask, "spriteMask")    \
+  X(Collider, collider, "collider")          \
+  X(Body, body, "body")                      \
+  X(Camera, camera, "camera")                \
+  X(Canvas, canvas, "canvas")                \
+  X(UIRect, rect, "rect")                    \
+  X(Image, image, "image")                   \
+  X(Label, label, "label")                   \
+  X(Button, button, "button")                \
+  X(ScrollView, scroll, "scroll")            \
+  X(TouchButton, touchButton, "touchButton") \
+  X(AudioSource, audio, "audio")             \
+  X(Animation, animation, "animation")       \
+  X(Particles, particles, "particles")
+
+/// What a copied component forgets (a copied sound is not playing yet); nothing by default.
+template <class T>
+void ResetCopied(T&) {}
+inline void ResetCopied(AudioSource& a) {
+  a.playing = false;
+}
+
 }  // namespace engine

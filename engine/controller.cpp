@@ -33,36 +33,37 @@ void Controller::SetEnabled(bool enabled) {
   } else if (!enabled && onEnableCalled_) {
     onEnableCalled_ = false;
     OnDisable();
-    if (Runtime* rt = Runtime::CurrentOrNull()) rt->StopSequences(this);
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->scheduler().StopSequences(this);
   }
 }
 
 void Controller::Invoke(const std::string& method, double delay) {
-  if (Runtime* rt = Runtime::CurrentOrNull()) rt->AddInvoke(this, method, delay, 0);
+  if (Runtime* rt = Runtime::CurrentOrNull()) rt->scheduler().AddInvoke(this, method, delay, 0);
 }
 void Controller::InvokeRepeating(const std::string& method, double delay, double rate) {
-  if (Runtime* rt = Runtime::CurrentOrNull()) rt->AddInvoke(this, method, delay, rate > 0 ? rate : 0.0001);
+  if (Runtime* rt = Runtime::CurrentOrNull())
+    rt->scheduler().AddInvoke(this, method, delay, rate > 0 ? rate : 0.0001);
 }
 void Controller::CancelInvoke() {
-  if (Runtime* rt = Runtime::CurrentOrNull()) rt->CancelInvokes(this, nullptr);
+  if (Runtime* rt = Runtime::CurrentOrNull()) rt->scheduler().CancelInvokes(this, nullptr);
 }
 void Controller::CancelInvoke(const std::string& method) {
-  if (Runtime* rt = Runtime::CurrentOrNull()) rt->CancelInvokes(this, &method);
+  if (Runtime* rt = Runtime::CurrentOrNull()) rt->scheduler().CancelInvokes(this, &method);
 }
 bool Controller::IsInvoking(const std::string& method) const {
   Runtime* rt = Runtime::CurrentOrNull();
-  return rt && rt->HasInvoke(this, method);
+  return rt && rt->scheduler().HasInvoke(this, method);
 }
 SequenceId Controller::StartSequence(Sequence sequence) {
   Runtime* rt = Runtime::CurrentOrNull();
   if (!rt || !isActiveAndEnabled()) return {};  // like a coroutine on an inactive object: it does not start
-  return rt->AddSequence(this, std::move(sequence));
+  return rt->scheduler().AddSequence(this, std::move(sequence));
 }
 void Controller::StopSequence(SequenceId id) {
-  if (Runtime* rt = Runtime::CurrentOrNull(); rt && id) rt->StopSequences(this, id);
+  if (Runtime* rt = Runtime::CurrentOrNull(); rt && id) rt->scheduler().StopSequences(this, id);
 }
 void Controller::StopAllSequences() {
-  if (Runtime* rt = Runtime::CurrentOrNull()) rt->StopSequences(this);
+  if (Runtime* rt = Runtime::CurrentOrNull()) rt->scheduler().StopSequences(this);
 }
 
 }  // namespace engine

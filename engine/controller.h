@@ -63,6 +63,8 @@ class Controller {
 
  private:
   friend class Runtime;
+  friend class Scheduler;
+  friend class Contacts;
   friend class SceneBuilder;
   friend class GameObject;
   template <class T>

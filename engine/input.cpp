@@ -1,131 +1,39 @@
-// Pointer, back key, hit-testing and the camera and canvas conversions.
+// Input router: pointer and back key, hit-testing, touch and drag delivery, button clicks.
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input.h"
 #include "engine/reflect.h"
 #include "engine/runtime.h"
 
 namespace engine {
 
-void Runtime::PointerDown(Vec3 world) {
-  inputQueue_.push_back({InputEvent::Down, world});
+void InputRouter::PointerDown(Vec3 world) {
+  queue_.push_back({InputEvent::Down, world});
 }
-void Runtime::PointerMove(Vec3 world) {
-  inputQueue_.push_back({InputEvent::Move, world});
+void InputRouter::PointerMove(Vec3 world) {
+  queue_.push_back({InputEvent::Move, world});
 }
-void Runtime::PointerUp() {
-  inputQueue_.push_back({InputEvent::Up, pointer_.world});
+void InputRouter::PointerUp() {
+  queue_.push_back({InputEvent::Up, pointer_.world});
 }
-void Runtime::BackKey() {
-  inputQueue_.push_back({InputEvent::Back, {}});
-}
-
-// ---------------------------------------------------------------- camera
-
-GameObject* Runtime::mainCamera() const {
-  if (cameraFrame_ == frame_) {
-    GameObject* cached = Get(cameraCache_);
-    if (cached && cached->camera && cached->activeInHierarchy()) return cached;
-  }
-  GameObject* named = nullptr;
-  GameObject* any = nullptr;
-  ForEach([&](GameObject* o) {
-    if (!o->camera || !o->activeInHierarchy()) return;
-    if (!named && (o->name == "Main Camera" || o->tag == "MainCamera")) named = o;
-    if (!any) any = o;
-  });
-  GameObject* found = named ? named : any;
-  cameraCache_ = found ? found->id() : ObjectId{};
-  cameraFrame_ = found ? frame_ : -1;
-  return found;
+void InputRouter::BackKey() {
+  queue_.push_back({InputEvent::Back, {}});
 }
 
-float Runtime::orthographicSize() const {
-  GameObject* c = mainCamera();
-  return c ? c->camera->orthographicSize : 3.6f;
-}
-
-Vec3 Runtime::cameraPosition() const {
-  GameObject* c = mainCamera();
-  return c ? c->position() : Vec3{0, 0, -10};
-}
-
-Vec2 Runtime::WorldToScreen(Vec3 w) const {
-  Vec3 cam = cameraPosition();
-  float s = orthographicSize();
-  return {(w.x - cam.x) / (2 * s * aspect()) * screenWidth + screenWidth / 2.0f,
-          (w.y - cam.y) / (2 * s) * screenHeight + screenHeight / 2.0f};
-}
-
-Vec3 Runtime::ScreenToWorld(Vec2 p) const {
-  Vec3 cam = cameraPosition();
-  float s = orthographicSize();
-  return {cam.x + (p.x - screenWidth / 2.0f) / screenWidth * 2 * s * aspect(),
-          cam.y + (p.y - screenHeight / 2.0f) / screenHeight * 2 * s, 0};
-}
-
-Vec2 Runtime::ScreenToCanvas(Vec2 p) const {
-  float k = canvasScale();
-  return {(p.x - screenWidth / 2.0f) / k, (p.y - screenHeight / 2.0f) / k};
-}
-
-Vec2 Runtime::CanvasToScreen(Vec2 c) const {
-  float k = canvasScale();
-  return {c.x * k + screenWidth / 2.0f, c.y * k + screenHeight / 2.0f};
-}
-
-namespace {
-struct RectBox {
-  Vec2 min, size;
-};
-}  // namespace
-
-static RectBox LayoutOf(const Runtime& rt, const GameObject* o) {
-  const GameObject* p = o->parent();
-  RectBox parent;
-  if (!p || p->canvas || !p->IsUI()) {
-    // The canvas: matches the screen's height at 1080 units.
-    float w = rt.screenWidth / rt.canvasScale();
-    parent = {{-w / 2, -540}, {w, 1080}};
-    if (!o->rect) return parent;
-    if (p && !p->canvas && !p->IsUI()) parent = {{-w / 2, -540}, {w, 1080}};
-  } else {
-    parent = LayoutOf(rt, p);
-  }
-  if (!o->rect || o->canvas) return parent;
-  const UIRect& r = *o->rect;
-  Vec2 size{(r.anchorMax.x - r.anchorMin.x) * parent.size.x + r.size.x,
-            (r.anchorMax.y - r.anchorMin.y) * parent.size.y + r.size.y};
-  Vec2 anchor{Lerp(r.anchorMin.x, r.anchorMax.x, r.pivot.x), Lerp(r.anchorMin.y, r.anchorMax.y, r.pivot.y)};
-  Vec2 pivotPos{parent.min.x + anchor.x * parent.size.x + r.anchoredPosition.x,
-                parent.min.y + anchor.y * parent.size.y + r.anchoredPosition.y};
-  return {{pivotPos.x - r.pivot.x * size.x, pivotPos.y - r.pivot.y * size.y}, size};
-}
-
-Vec2 Runtime::RectCenter(const GameObject* o) const {
-  RectBox b = LayoutOf(*this, o);
-  return {b.min.x + b.size.x / 2, b.min.y + b.size.y / 2};
-}
-
-Vec2 Runtime::RectSize(const GameObject* o) const {
-  RectBox b = LayoutOf(*this, o);
-  Vec3 s = o->lossyScale();
-  return {b.size.x * std::abs(s.x), b.size.y * std::abs(s.y)};
-}
-
-Vec3 Runtime::WorldPointOf(const GameObject* o) const {
-  if (!o) return {};
-  if (o->IsUI() || o->canvas) return ScreenToWorld(CanvasToScreen(RectCenter(o)));
-  return o->position();
+void InputRouter::Reset() {
+  pointer_ = {};
+  touchTarget_ = uiPress_ = dragScroll_ = {};
+  uiDragging_ = false;
 }
 
 // ---------------------------------------------------------------- hit-testing
 
-GameObject* Runtime::HitTest(Vec3 world) const {
+GameObject* InputRouter::HitTest(Vec3 world) const {
   GameObject* best = nullptr;
   int bestOrder = 0;
   float bestZ = 0;
-  ForEach([&](GameObject* o) {
+  rt_.ForEach([&](GameObject* o) {
     if (o->IsUI() || !o->collider || !o->collider->enabled || !o->activeInHierarchy()) return;
     const Collider& c = *o->collider;
     Vec3 s = o->lossyScale();
@@ -155,12 +63,12 @@ static int CanvasOrder(const GameObject* o) {
   return 0;
 }
 
-GameObject* Runtime::HitTestUI(Vec2 cp) const {
+GameObject* InputRouter::HitTestUI(Vec2 cp) const {
   GameObject* best = nullptr;
   int bestOrder = 0;
-  ForEach([&](GameObject* o) {
+  rt_.ForEach([&](GameObject* o) {
     if (!o->IsUI() || !UITouchable(o) || !o->activeInHierarchy()) return;
-    Vec2 c = RectCenter(o), s = RectSize(o);
+    Vec2 c = rt_.RectCenter(o), s = rt_.RectSize(o);
     if (std::abs(cp.x - c.x) > s.x / 2 || std::abs(cp.y - c.y) > s.y / 2) return;
     int order = CanvasOrder(o);
     if (!best || order >= bestOrder) {
@@ -197,13 +105,13 @@ bool IsSelfOrAncestor(GameObject* maybeAncestor, GameObject* o) {
 }
 }  // namespace
 
-void Runtime::HandleInput() {
+void InputRouter::Handle() {
   pointer_.down = pointer_.up = false;
   backPressed_ = false;
-  while (!inputQueue_.empty()) {
-    InputEvent ev = inputQueue_.front();
-    inputQueue_.pop_front();
-    Vec2 cp = ScreenToCanvas(WorldToScreen(ev.world));
+  while (!queue_.empty()) {
+    InputEvent ev = queue_.front();
+    queue_.pop_front();
+    Vec2 cp = rt_.ScreenToCanvas(rt_.WorldToScreen(ev.world));
     switch (ev.kind) {
       case InputEvent::Back:
         backPressed_ = true;
@@ -232,7 +140,7 @@ void Runtime::HandleInput() {
       }
       case InputEvent::Move: {
         pointer_.world = ev.world;
-        GameObject* ui = Get(uiPress_);
+        GameObject* ui = rt_.Get(uiPress_);
         if (!pointer_.held || !ui) break;
         Vec2 delta{cp.x - lastCanvas_.x, cp.y - lastCanvas_.y};
         lastCanvas_ = cp;
@@ -244,17 +152,17 @@ void Runtime::HandleInput() {
             if (ui->button) ui->button->pressed = false;  // a swipe is not a click
             Tell(sv, [&](Controller* c) { c->OnBeginDrag(cp); });
           }
-          if (ui != Get(dragScroll_)) Tell(ui, [&](Controller* c) { c->OnBeginDrag(cp); });
+          if (ui != rt_.Get(dragScroll_)) Tell(ui, [&](Controller* c) { c->OnBeginDrag(cp); });
         }
         if (uiDragging_) {
-          if (GameObject* sv = Get(dragScroll_)) {
-            if (GameObject* content = Get(sv->scroll->content); content && content->rect) {
+          if (GameObject* sv = rt_.Get(dragScroll_)) {
+            if (GameObject* content = rt_.Get(sv->scroll->content); content && content->rect) {
               if (sv->scroll->horizontal) content->rect->anchoredPosition.x += delta.x;
               if (sv->scroll->vertical) content->rect->anchoredPosition.y += delta.y;
             }
             Tell(sv, [&](Controller* c) { c->OnDrag(delta); });
           }
-          if (ui != Get(dragScroll_)) Tell(ui, [&](Controller* c) { c->OnDrag(delta); });
+          if (ui != rt_.Get(dragScroll_)) Tell(ui, [&](Controller* c) { c->OnDrag(delta); });
         }
         break;
       }
@@ -262,27 +170,27 @@ void Runtime::HandleInput() {
         if (!pointer_.held) break;
         pointer_.up = true;
         pointer_.held = false;
-        if (GameObject* ui = Get(uiPress_)) {
+        if (GameObject* ui = rt_.Get(uiPress_)) {
           if (uiDragging_) {
-            if (GameObject* sv = Get(dragScroll_)) {
+            if (GameObject* sv = rt_.Get(dragScroll_)) {
               sv->scroll->dragging = false;
               Tell(sv, [&](Controller* c) { c->OnEndDrag(cp); });
             }
-            if (ui != Get(dragScroll_)) Tell(ui, [&](Controller* c) { c->OnEndDrag(cp); });
+            if (ui != rt_.Get(dragScroll_)) Tell(ui, [&](Controller* c) { c->OnEndDrag(cp); });
           }
           bool click = ui->button && ui->button->pressed;
           if (ui->button) ui->button->pressed = false;
           Tell(ui, [](Controller* c) { c->OnTouchUp(); });
           if (click && IsSelfOrAncestor(ui, HitTestUI(cp))) Click(ui);
         }
-        if (GameObject* hit = Get(touchTarget_)) {
+        if (GameObject* hit = rt_.Get(touchTarget_)) {
           Tell(hit, [](Controller* c) { c->OnTouchUp(); });
           if (hit->touchButton && hit->touchButton->pressed) {
             hit->touchButton->pressed = false;
             if (hit->sprite && !hit->touchButton->normalPicture.empty())
               hit->sprite->picture = hit->touchButton->normalPicture;
             if (HitTest(ev.world) == hit && !hit->touchButton->message.empty()) {
-              GameObject* target = Get(hit->touchButton->target);
+              GameObject* target = rt_.Get(hit->touchButton->target);
               SendMessage(target ? target : hit, hit->touchButton->message);
             }
           }
@@ -295,9 +203,37 @@ void Runtime::HandleInput() {
   }
   // While the pointer is held, the object it went down on hears a drag every frame.
   if (pointer_.held) {
-    if (GameObject* hit = Get(touchTarget_)) Tell(hit, [](Controller* c) { c->OnTouchDrag(); });
-    if (GameObject* ui = Get(uiPress_)) Tell(ui, [](Controller* c) { c->OnTouchDrag(); });
+    if (GameObject* hit = rt_.Get(touchTarget_)) Tell(hit, [](Controller* c) { c->OnTouchDrag(); });
+    if (GameObject* ui = rt_.Get(uiPress_)) Tell(ui, [](Controller* c) { c->OnTouchDrag(); });
   }
+}
+
+// ---------------------------------------------------------------- buttons
+
+bool InputRouter::Click(GameObject* o) {
+  if (!o || !o->button || !o->activeInHierarchy() || !o->button->interactable) return false;
+  Button copy = *o->button;  // a handler may rebind or destroy the button
+  for (const auto& b : copy.onClick) {
+    GameObject* target = rt_.Get(b.target);
+    if (!target) {
+      rt_.Error("button " + o->Path() + ": bound object " + b.targetPath + " is gone");
+      continue;
+    }
+    if (b.className.empty()) {
+      SendMessage(target, b.method, b.arg);
+      continue;
+    }
+    Controller* c = target->GetByClass(b.className);
+    if (!c) {
+      rt_.Error("button " + o->Path() + ": " + target->Path() + " has no " + b.className);
+      continue;
+    }
+    if (!CallMethod(*c, b.method, b.arg))
+      rt_.Error("button " + o->Path() + ": " + b.className + " has no method " + b.method);
+  }
+  for (const auto& fn : copy.listeners)
+    if (fn) fn();
+  return true;
 }
 
 }  // namespace engine

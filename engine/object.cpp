@@ -59,7 +59,7 @@ void GameObject::SetActiveInternal(bool active, bool notify) {
           c->OnDisable();
         }
       }
-      runtime_->StopSequencesOf(o);
+      runtime_->scheduler().StopSequencesOf(o);
       if (o->button) o->button->pressed = false;
     }
   }

@@ -62,25 +62,15 @@ class GameObject {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
-  // --- components ---
-  std::unique_ptr<Sprite> sprite;
-  std::unique_ptr<SpriteMask> spriteMask;
-  std::unique_ptr<Collider> collider;
-  std::unique_ptr<Body> body;
-  std::unique_ptr<Camera> camera;
-  std::unique_ptr<Canvas> canvas;
-  std::unique_ptr<UIRect> rect;
-  std::unique_ptr<Image> image;
-  std::unique_ptr<Label> label;
-  std::unique_ptr<Button> button;
-  std::unique_ptr<ScrollView> scroll;
-  std::unique_ptr<TouchButton> touchButton;
-  std::unique_ptr<AudioSource> audio;
-  std::unique_ptr<Animation> animation;
-  std::unique_ptr<Particles> particles;
+  // --- components (the list is in components.h) ---
+#define DINER_COMPONENT_MEMBER(Type, member, key) std::unique_ptr<Type> member;
+  DINER_COMPONENTS(DINER_COMPONENT_MEMBER)
+#undef DINER_COMPONENT_MEMBER
 
   // --- controllers ---
-  const std::vector<std::unique_ptr<Controller>>& controllers() const { return controllers_; }
+  const std::vector<std::unique_ptr<Controller>>& controllers() const {
+    return controllers_;
+  }
   template <class T>
   T* Get() const;
   /// First controller whose registered class (or a base) has this name.

@@ -1,13 +1,11 @@
-// Runtime: object table, scene loading and the frame loop.
+// Runtime: object table, scene loading and the frame step.
 #include "engine/runtime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <iterator>
 
 #include "engine/reflect.h"
-#include "engine/tween_data.h"
 
 namespace engine {
 
@@ -25,7 +23,6 @@ Runtime* Runtime::CurrentOrNull() {
 Runtime::Runtime(SceneLibrary library, uint64_t seed) : library_(std::move(library)), rng_(seed) {
   slots_.emplace_back();  // index 0 is never used
   g_current = this;
-  clipLength = [](const std::string&) { return 1.0f; };
 }
 
 Runtime::~Runtime() {
@@ -157,22 +154,11 @@ GameObject* Runtime::Instantiate(GameObject* original, GameObject* parent, bool 
     o->localPosition = src->localPosition;
     o->localRotation = src->localRotation;
     o->localScale = src->localScale;
-    o->sprite = CopyOf(src->sprite);
-    o->spriteMask = CopyOf(src->spriteMask);
-    o->collider = CopyOf(src->collider);
-    o->body = CopyOf(src->body);
-    o->camera = CopyOf(src->camera);
-    o->canvas = CopyOf(src->canvas);
-    o->rect = CopyOf(src->rect);
-    o->image = CopyOf(src->image);
-    o->label = CopyOf(src->label);
-    o->button = CopyOf(src->button);
-    o->scroll = CopyOf(src->scroll);
-    o->touchButton = CopyOf(src->touchButton);
-    o->audio = CopyOf(src->audio);
-    if (o->audio) o->audio->playing = false;
-    o->animation = CopyOf(src->animation);
-    o->particles = CopyOf(src->particles);
+#define DINER_COPY_COMPONENT(Type, member, key) \
+  o->member = CopyOf(src->member);              \
+  if (o->member) ResetCopied(*o->member);
+    DINER_COMPONENTS(DINER_COPY_COMPONENT)
+#undef DINER_COPY_COMPONENT
     remap[key(src->id_)] = o->id_;
     pairs.emplace_back(src, o);
     for (int i = 0; i < src->childCount(); ++i)
@@ -269,18 +255,12 @@ void Runtime::MarkDestroyed(GameObject* o) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
-    CancelInvokes(c.get(), nullptr);
-    StopSequences(c.get());
+    scheduler_.CancelInvokes(c.get(), nullptr);
+    scheduler_.StopSequences(c.get());
     for (auto& slot : controllers_)
       if (slot == c.get()) slot = nullptr;
   }
-  if (o->audio && audioOut_) {
-    auto it = voices_.find(o->id_.index);
-    if (it != voices_.end()) {
-      audioOut_->Stop(it->second);
-      voices_.erase(it);
-    }
-  }
+  media_.Forget(o);
   if (!destroyingAll_) {
     if (GameObject* p = parent_of(o)) {
       auto& ch = p->children_;
@@ -323,17 +303,7 @@ void Runtime::DontDestroyOnLoad(GameObject* o) {
 }
 
 void Runtime::FlushDestroyed() {
-  // Sequence frames first: they may point at controllers that are about to go.
-  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
-                                  [&](SequenceEntry& e) {
-                                    if (!e.dead || e.id == runningSequence_) return false;
-                                    if (e.root) e.root.destroy();
-                                    return true;
-                                  }),
-                   sequences_.end());
-  invokes_.erase(
-      std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
-      invokes_.end());
+  scheduler_.Sweep();
   controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), nullptr), controllers_.end());
   for (ObjectId id : toFree_) {
     Slot& s = slots_[id.index];
@@ -412,11 +382,9 @@ bool Runtime::LoadSceneNow(const std::string& name, std::string* error) {
     if (GameObject* o = Get(id)) MarkDestroyed(o);
   for (auto& d : delayedDestroy_)
     if (!Get(d.object)) d.due = -1;
-  pointer_ = {};
-  touchTarget_ = uiPress_ = dragScroll_ = {};
-  uiDragging_ = false;
-  contacts_.clear();
-  cameraFrame_ = -1;
+  input_.Reset();
+  contacts_.Reset();
+  view_.Reset();
   scene_ = name;
   for (GameObject* r : roots)
     if (r->alive() && r->activeInHierarchy()) ActivateTree(r);
@@ -456,9 +424,10 @@ void Runtime::ActivateTree(GameObject* root) {
       }
     }
     if (!o->alive() || !o->activeInHierarchy()) continue;
-    if (o->animation && !o->animation->defaultClip.empty()) PlayAnimation(o, o->animation->defaultClip);
-    if (o->particles && o->particles->playOnAwake) PlayParticles(o);
-    if (o->audio && o->audio->playOnAwake) Play(o);
+    if (o->animation && !o->animation->defaultClip.empty())
+      media_.PlayAnimation(o, o->animation->defaultClip);
+    if (o->particles && o->particles->playOnAwake) media_.PlayParticles(o);
+    if (o->audio && o->audio->playOnAwake) media_.Play(o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
 }
@@ -497,17 +466,17 @@ void Runtime::Step(float dt, float realDt) {
     std::string name = *pendingLoad_;
     DoLoad(name);
   }
-  HandleInput();
+  input_.Handle();
   RunStarts();
   RunUpdates();
-  RunInvokes();
-  RunSequences(false);
-  RunTweens();
+  scheduler_.RunInvokes();
+  scheduler_.RunSequences(false);
+  tweens_.Step();
   CollectFrameLists();
-  RunAnimations();
-  RunPhysics();
-  RunContacts();
-  RunSequences(true);
+  media_.Step(withAnimation_);
+  contacts_.MoveBodies(withBody_);
+  contacts_.Step(withCollider_);
+  scheduler_.RunSequences(true);
   for (auto& d : delayedDestroy_) {
     if (d.due >= 0 && d.due <= time_ + 1e-9) {
       if (GameObject* o = Get(d.object)) MarkDestroyed(o);
@@ -520,161 +489,6 @@ void Runtime::Step(float dt, float realDt) {
   FlushDestroyed();
   StepAsyncLoads();
 }
-
-// ---------------------------------------------------------------- timers
-
-void Runtime::AddInvoke(Controller* c, const std::string& method, double delay, double rate) {
-  if (!c->classInfo() || !c->classInfo()->FindMethod(method)) {
-    Error("Invoke: " + c->className() + " has no method \"" + method + "\"");
-    return;
-  }
-  invokes_.push_back({c, c->gameObject()->id(), method, time_ + std::max(0.0, delay), rate});
-}
-
-void Runtime::CancelInvokes(Controller* c, const std::string* method) {
-  for (auto& e : invokes_)
-    if (e.controller == c && (!method || e.method == *method)) e.cancelled = true;
-}
-
-bool Runtime::HasInvoke(const Controller* c, const std::string& method) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-    return !e.cancelled && e.controller == c && e.method == method;
-  });
-}
-
-void Runtime::RunInvokes() {
-  // Calls made by an invoked method are due no earlier than the next frame.
-  size_t n = invokes_.size();
-  for (size_t i = 0; i < n && i < invokes_.size(); ++i) {
-    if (invokes_[i].cancelled || invokes_[i].due > time_ + 1e-9) continue;
-    InvokeEntry e = invokes_[i];
-    if (!Get(e.object) || e.controller->destroyed_) {
-      invokes_[i].cancelled = true;
-      continue;
-    }
-    if (e.rate > 0)
-      invokes_[i].due += e.rate;
-    else
-      invokes_[i].cancelled = true;
-    CallMethod(*e.controller, e.method);
-  }
-}
-
-SequenceId Runtime::AddSequence(Controller* c, Sequence s) {
-  Sequence::Handle h = s.Release();
-  if (!h) return {};
-  uint64_t id = nextSequence_++;
-  sequences_.push_back({id, c, c->gameObject()->id(), h});
-  // A sequence runs its first steps at once, as a started coroutine does.
-  size_t idx = sequences_.size() - 1;
-  uint64_t prevRunning = runningSequence_;
-  runningSequence_ = id;
-  bool finished = ResumeSequence(sequences_[idx], inEndOfFrame_);
-  runningSequence_ = prevRunning;
-  // The vector may have grown meanwhile; find the entry again.
-  for (auto& e : sequences_)
-    if (e.id == id && finished) e.dead = true;
-  return {id};
-}
-
-void Runtime::StopSequences(Controller* c, SequenceId only) {
-  for (auto& e : sequences_)
-    if (e.controller == c && (!only || e.id == only.value)) e.dead = true;
-}
-
-void Runtime::StopSequencesOf(GameObject* o) {
-  for (auto& e : sequences_)
-    if (e.object == o->id()) e.dead = true;
-}
-
-namespace {
-Sequence::Handle AsSeq(std::coroutine_handle<> h) {
-  return Sequence::Handle::from_address(h.address());
-}
-}  // namespace
-
-bool Runtime::ResumeSequence(SequenceEntry& entry, bool endOfFrame) {
-  // Returns true when the root sequence has finished.
-  uint64_t id = entry.id;
-  Sequence::Handle root = entry.root;
-  for (int guard = 0; guard < 10000; ++guard) {
-    Sequence::Handle leaf = root;
-    while (leaf.promise().wait.kind == WaitState::Kind::Child) leaf = AsSeq(leaf.promise().wait.child);
-    WaitState& w = leaf.promise().wait;
-    bool due = false;
-    switch (w.kind) {
-      case WaitState::Kind::None:
-        due = true;
-        break;
-      case WaitState::Kind::GameTime:
-        due = frame_ > w.frame && time_ + 1e-9 >= w.until;
-        break;
-      case WaitState::Kind::RealTime:
-        due = frame_ > w.frame && realTime_ + 1e-9 >= w.until;
-        break;
-      case WaitState::Kind::NextFrame:
-        due = frame_ > w.frame;
-        break;
-      case WaitState::Kind::EndOfFrame:
-        due = endOfFrame && (frame_ > w.frame || w.until == 0);
-        break;
-      case WaitState::Kind::Until:
-        due = !w.predicate || w.predicate();
-        break;
-      case WaitState::Kind::Child:
-        break;
-    }
-    if (!due) return false;
-    w = WaitState{};
-    leaf.resume();
-    // Stopped from inside (its object was deactivated): do not touch it further.
-    for (auto& e : sequences_)
-      if (e.id == id && e.dead) return root.promise().done;
-    if (leaf.promise().done) {
-      if (leaf == root) return true;
-      Sequence::Handle parent = AsSeq(leaf.promise().parent);
-      parent.promise().wait = WaitState{};  // resume the outer sequence now
-      continue;
-    }
-    if (leaf.promise().wait.kind != WaitState::Kind::Child) return false;
-    // It awaits a fresh sub-sequence: run that now.
-  }
-  Error("a sequence kept resuming without waiting");
-  return false;
-}
-
-void Runtime::RunSequences(bool endOfFrame) {
-  inEndOfFrame_ = endOfFrame;
-  size_t n = sequences_.size();
-  for (size_t i = 0; i < n && i < sequences_.size(); ++i) {
-    SequenceEntry& e = sequences_[i];
-    if (e.dead) continue;
-    Controller* c = e.controller;
-    if (!Get(e.object) || c->destroyed_ || !c->isActiveAndEnabled()) {
-      e.dead = true;
-      continue;
-    }
-    uint64_t id = e.id;
-    runningSequence_ = id;
-    RunningScope scope(*this, c);
-    bool finished = ResumeSequence(sequences_[i], endOfFrame);
-    runningSequence_ = 0;
-    if (finished)
-      for (auto& s : sequences_)
-        if (s.id == id) s.dead = true;
-  }
-  inEndOfFrame_ = false;
-  // Frames of stopped sequences go now (none of them is running).
-  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
-                                  [](SequenceEntry& e) {
-                                    if (!e.dead) return false;
-                                    if (e.root) e.root.destroy();
-                                    return true;
-                                  }),
-                   sequences_.end());
-}
-
-// ---------------------------------------------------------------- physics and contacts
 
 void Runtime::CollectFrameLists() {
   withBody_.clear();
@@ -694,249 +508,6 @@ void Runtime::CollectFrameLists() {
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
       if (GameObject* c = Get(*it)) stack.push_back(c);
   }
-}
-
-void Runtime::RunPhysics() {
-  for (ObjectId id : withBody_) {
-    GameObject* o = Get(id);
-    if (!o || !o->body || !o->body->simulated || o->body->kinematic || !o->activeInHierarchy()) continue;
-    o->body->velocity.y -= 9.81f * o->body->gravityScale * deltaTime_;
-    o->SetPosition(o->position() + o->body->velocity * deltaTime_);
-  }
-}
-
-namespace {
-struct Box {
-  ObjectId id;
-  bool is3D;
-  Vec3 lo, hi;
-};
-uint64_t Key(ObjectId id) {
-  return (uint64_t(id.index) << 32) | id.generation;
-}
-}  // namespace
-
-void Runtime::RunContacts() {
-  std::vector<Box> boxes;
-  boxes.reserve(withCollider_.size());
-  for (ObjectId id : withCollider_) {
-    GameObject* o = Get(id);
-    if (!o || !o->collider || !o->collider->enabled || !o->activeInHierarchy()) continue;
-    const Collider& c = *o->collider;
-    if (c.size == Vec3{}) continue;
-    Vec3 s = o->lossyScale();
-    Vec3 half{std::abs(c.size.x * s.x) / 2, std::abs(c.size.y * s.y) / 2, std::abs(c.size.z * s.z) / 2};
-    Vec3 center = o->TransformPoint(c.center);
-    boxes.push_back({o->id(), c.is3D, center - half, center + half});
-  }
-  // Sweep along x: only boxes whose x ranges meet are compared.
-  std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.lo.x < b.lo.x; });
-  std::vector<std::pair<uint64_t, uint64_t>> now;
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    for (size_t j = i + 1; j < boxes.size() && boxes[j].lo.x <= boxes[i].hi.x; ++j) {
-      const Box& a = boxes[i];
-      const Box& b = boxes[j];
-      if (a.is3D != b.is3D) continue;
-      // Closed intervals: a box flat along an axis still overlaps what it crosses.
-      bool hit = a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;
-      if (hit && a.is3D) hit = a.lo.z <= b.hi.z && b.lo.z <= a.hi.z;
-      if (!hit) continue;
-      uint64_t ka = Key(a.id), kb = Key(b.id);
-      now.push_back({std::min(ka, kb), std::max(ka, kb)});
-    }
-  }
-  std::sort(now.begin(), now.end());
-  auto idOf = [](uint64_t k) { return ObjectId{uint32_t(k >> 32), uint32_t(k & 0xffffffffu)}; };
-  auto deliver = [&](uint64_t ka, uint64_t kb, int kind) {
-    GameObject* a = Get(idOf(ka));
-    GameObject* b = Get(idOf(kb));
-    if (!a || !b) return;
-    auto tell = [&](GameObject* self, ObjectId otherId) {
-      std::vector<Controller*> list;
-      for (auto& c : self->controllers()) list.push_back(c.get());
-      for (Controller* c : list) {
-        GameObject* other = Get(otherId);
-        if (!other || c->destroyed_ || !c->isActiveAndEnabled()) continue;
-        RunningScope scope(*this, c);
-        if (kind == 0)
-          c->OnContactBegin(other);
-        else if (kind == 1)
-          c->OnContactStay(other);
-        else
-          c->OnContactEnd(other);
-      }
-    };
-    ObjectId ida = a->id(), idb = b->id();
-    tell(a, idb);
-    if (GameObject* b2 = Get(idb)) tell(b2, ida);
-  };
-  std::vector<std::pair<uint64_t, uint64_t>> ended;
-  std::set_difference(contacts_.begin(), contacts_.end(), now.begin(), now.end(), std::back_inserter(ended));
-  std::vector<std::pair<uint64_t, uint64_t>> previous = std::move(contacts_);
-  contacts_ = now;
-  for (const auto& p : ended) deliver(p.first, p.second, 2);
-  for (const auto& p : now)
-    deliver(p.first, p.second, std::binary_search(previous.begin(), previous.end(), p) ? 1 : 0);
-}
-
-// ---------------------------------------------------------------- sound, animation, particles
-
-void Runtime::SetMasterVolume(float v) {
-  masterVolume_ = Clamp01(v);
-  if (audioOut_) audioOut_->SetMasterVolume(masterVolume_);
-}
-
-void Runtime::Play(GameObject* o) {
-  if (!o || !o->audio) return;
-  AudioSource& a = *o->audio;
-  StopSound(o);
-  a.playing = true;
-  a.startedAt = realTime_;
-  if (audioOut_ && !a.mute && !a.clip.empty()) {
-    uint64_t v = nextVoice_++;
-    voices_[o->id().index] = v;
-    audioOut_->Play(a, a.clip, a.volume, a.loop, v);
-  }
-}
-
-void Runtime::PlayOneShot(GameObject* o, const std::string& clip, float volume) {
-  if (!o || !o->audio || clip.empty()) return;
-  if (audioOut_ && !o->audio->mute)
-    audioOut_->Play(*o->audio, clip, o->audio->volume * volume, false, nextVoice_++);
-}
-
-void Runtime::StopSound(GameObject* o) {
-  if (!o || !o->audio) return;
-  o->audio->playing = false;
-  auto it = voices_.find(o->id().index);
-  if (it != voices_.end()) {
-    if (audioOut_) audioOut_->Stop(it->second);
-    voices_.erase(it);
-  }
-}
-
-bool Runtime::IsPlaying(const GameObject* o) const {
-  if (!o || !o->audio || !o->audio->playing) return false;
-  const AudioSource& a = *o->audio;
-  return a.loop || realTime_ - a.startedAt < (clipLength ? clipLength(a.clip) : 1.0f);
-}
-
-void Runtime::PlayAnimation(GameObject* o, const std::string& clip) {
-  if (!o || !o->animation) return;
-  Animation& an = *o->animation;
-  auto it = std::find_if(an.clips.begin(), an.clips.end(), [&](const AnimClip& c) { return c.name == clip; });
-  if (it == an.clips.end()) {
-    Error("animation on " + o->Path() + " has no clip \"" + clip + "\"");
-    return;
-  }
-  an.current = clip;
-  an.time = 0;
-  an.playing = true;
-  // Events at time 0 fire as the clip starts.
-  for (const auto& ev : it->events)
-    if (ev.time <= 0) SendMessage(o, ev.method, ev.arg);
-  if (!it->frames.empty() && o->sprite) o->sprite->picture = it->frames.front();
-}
-
-void Runtime::SetTrigger(GameObject* o, const std::string& trigger) {
-  if (!o || !o->animation) return;
-  auto it = o->animation->triggers.find(trigger);
-  if (it == o->animation->triggers.end()) return;  // a trigger nothing listens to is harmless
-  PlayAnimation(o, it->second);
-}
-
-void Runtime::Rebind(GameObject* o) {
-  if (!o || !o->animation) return;
-  Animation& an = *o->animation;
-  an.time = 0;
-  an.playing = false;
-  if (!an.defaultClip.empty()) PlayAnimation(o, an.defaultClip);
-}
-
-void Runtime::RunAnimations() {
-  for (ObjectId id : withAnimation_) {
-    GameObject* o = Get(id);
-    if (!o || !o->activeInHierarchy()) continue;
-    if (o->particles && o->particles->playing) {
-      o->particles->elapsed += deltaTime_;
-      if (!o->particles->loop && o->particles->elapsed >= o->particles->duration)
-        o->particles->playing = false;
-    }
-    if (!o->animation || !o->animation->playing || !o->animation->enabled) continue;
-    Animation& an = *o->animation;
-    auto it = std::find_if(an.clips.begin(), an.clips.end(),
-                           [&](const AnimClip& c) { return c.name == an.current; });
-    if (it == an.clips.end()) {
-      an.playing = false;
-      continue;
-    }
-    AnimClip clip = *it;  // a handler may change the clips
-    float before = an.time;
-    float after = before + deltaTime_ * an.speed;
-    float len = std::max(clip.length, 1e-4f);
-    std::string current = an.current;
-    for (const auto& ev : clip.events)
-      if (ev.time > before && ev.time <= std::min(after, len)) SendMessage(o, ev.method, ev.arg);
-    o = Get(id);
-    if (!o || !o->animation || o->animation->current != current || o->animation->time != before) continue;
-    Animation& a2 = *o->animation;
-    if (after >= len) {
-      if (clip.loop) {
-        a2.time = std::fmod(after, len);
-        for (const auto& ev : clip.events)
-          if (ev.time <= a2.time) SendMessage(o, ev.method, ev.arg);
-      } else {
-        a2.time = len;
-        a2.playing = false;
-      }
-    } else {
-      a2.time = after;
-    }
-    if (o->sprite && !clip.frames.empty()) {
-      size_t f = std::min(clip.frames.size() - 1, size_t(a2.time / len * clip.frames.size()));
-      o->sprite->picture = clip.frames[f];
-    }
-  }
-}
-
-void Runtime::PlayParticles(GameObject* o) {
-  if (!o || !o->particles) return;
-  o->particles->playing = true;
-  o->particles->elapsed = 0;
-}
-void Runtime::StopParticles(GameObject* o) {
-  if (o && o->particles) o->particles->playing = false;
-}
-bool Runtime::ParticlesPlaying(const GameObject* o) const {
-  return o && o->particles && o->particles->playing;
-}
-
-// ---------------------------------------------------------------- buttons
-
-bool Runtime::Click(GameObject* o) {
-  if (!o || !o->button || !o->activeInHierarchy() || !o->button->interactable) return false;
-  Button copy = *o->button;  // a handler may rebind or destroy the button
-  for (const auto& b : copy.onClick) {
-    GameObject* target = Get(b.target);
-    if (!target) {
-      Error("button " + o->Path() + ": bound object " + b.targetPath + " is gone");
-      continue;
-    }
-    if (b.className.empty()) {
-      SendMessage(target, b.method, b.arg);
-      continue;
-    }
-    Controller* c = target->GetByClass(b.className);
-    if (!c) {
-      Error("button " + o->Path() + ": " + target->Path() + " has no " + b.className);
-      continue;
-    }
-    if (!CallMethod(*c, b.method, b.arg))
-      Error("button " + o->Path() + ": " + b.className + " has no method " + b.method);
-  }
-  for (const auto& fn : copy.listeners)
-    if (fn) fn();
-  return true;
 }
 
 // ---------------------------------------------------------------- randomness and logging

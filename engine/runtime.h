@@ -1,5 +1,5 @@
-// Runtime: the object table, scenes, the frame loop, time, timers, sequences, tweens,
-// contacts, input, sound and randomness. One runtime is current at a time.
+// Runtime: the object table, scene loading and the frame step, with its parts (scheduler,
+// tweens, contacts, media, input router, view). One runtime is current at a time.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/contacts.h"
 #include "engine/controller.h"
+#include "engine/input.h"
+#include "engine/media.h"
 #include "engine/object.h"
+#include "engine/scheduler.h"
 #include "engine/sequence.h"
 #include "engine/tween.h"
+#include "engine/tween_runner.h"
+#include "engine/view.h"
 
 namespace engine {
 
@@ -33,30 +39,12 @@ struct SceneLibrary {
   static SceneLibrary Folder(const std::string& dir);
 };
 
-/// Sound output; the desktop player plays the clips, headless runs need none.
-class AudioOut {
- public:
-  virtual ~AudioOut() = default;
-  virtual void Play(const AudioSource& src, const std::string& clip, float volume, bool loop,
-                    uint64_t voice) = 0;
-  virtual void Stop(uint64_t voice) = 0;
-  virtual void SetMasterVolume(float volume) = 0;
-};
-
 /// A background scene load.
 struct AsyncLoad {
   std::string scene;
   float progress = 0;                ///< rises to 0.9, then 1 once activated
   bool allowSceneActivation = true;  ///< while false the load holds at 0.9
   bool isDone = false;
-};
-
-/// Pointer state of the current frame (one pointer).
-struct PointerState {
-  bool down = false;  ///< went down this frame
-  bool held = false;  ///< is down
-  bool up = false;    ///< went up this frame
-  Vec3 world;         ///< world units
 };
 
 class Runtime {
@@ -114,7 +102,7 @@ class Runtime {
   /// Runs one frame of `dt` game seconds (before the time scale) and `realDt` real seconds.
   void Step(float dt, float realDt);
   int64_t frameCount() const { return frame_; }
-  bool inEndOfFrame() const { return inEndOfFrame_; }
+  bool inEndOfFrame() const { return scheduler_.inEndOfFrame(); }
 
   // --- time ---
   float timeScale = 1;
@@ -123,60 +111,60 @@ class Runtime {
   float deltaTime() const { return deltaTime_; }  ///< scaled frame time
   float unscaledDeltaTime() const { return realDelta_; }
 
+  // --- parts ---
+  Scheduler& scheduler() { return scheduler_; }
+  TweenRunner& tweens() { return tweens_; }
+  Contacts& contacts() { return contacts_; }
+  Media& media() { return media_; }
+  const Media& media() const { return media_; }
+  InputRouter& input() { return input_; }
+  const InputRouter& input() const { return input_; }
+  const View& view() const { return view_; }
+
   // --- input (queued, handled at the start of the next frame) ---
-  void PointerDown(Vec3 world);
-  void PointerMove(Vec3 world);
-  void PointerUp();
-  void BackKey();
-  const PointerState& pointer() const { return pointer_; }
-  bool backPressed() const { return backPressed_; }
+  void PointerDown(Vec3 world) { input_.PointerDown(world); }
+  void PointerMove(Vec3 world) { input_.PointerMove(world); }
+  void PointerUp() { input_.PointerUp(); }
+  void BackKey() { input_.BackKey(); }
+  const PointerState& pointer() const { return input_.pointer(); }
+  bool backPressed() const { return input_.backPressed(); }
   Vec3 accelerometer;  ///< in g
-  /// The object that is topmost under a world point and catches touches (null: none).
-  GameObject* HitTest(Vec3 world) const;
-  /// The interface object (button, scroll view, raycast image, or one with touch controllers)
-  /// topmost under a canvas point.
-  GameObject* HitTestUI(Vec2 canvasPoint) const;
+  GameObject* HitTest(Vec3 world) const { return input_.HitTest(world); }
+  GameObject* HitTestUI(Vec2 canvasPoint) const { return input_.HitTestUI(canvasPoint); }
+  /// Clicks a button as a player would (see InputRouter::Click).
+  bool Click(GameObject* o) { return input_.Click(o); }
 
   // --- camera and screen ---
   int screenWidth = 1280, screenHeight = 720;
-  GameObject* mainCamera() const;
   float aspect() const { return float(screenWidth) / float(screenHeight); }
-  float orthographicSize() const;
-  Vec3 cameraPosition() const;
-  Vec2 WorldToScreen(Vec3 world) const;  ///< pixels, origin bottom-left
-  Vec3 ScreenToWorld(Vec2 screen) const;
-  Vec2 ScreenToCanvas(Vec2 screen) const;  ///< canvas units, origin at the centre
-  Vec2 CanvasToScreen(Vec2 canvas) const;
-  float canvasScale() const { return float(screenHeight) / 1080.0f; }
-  /// Centre of an interface object's rectangle in canvas units, and its size.
-  Vec2 RectCenter(const GameObject* o) const;
-  Vec2 RectSize(const GameObject* o) const;
-  /// Where an object is in world units (interface objects converted from the canvas).
-  Vec3 WorldPointOf(const GameObject* o) const;
+  GameObject* mainCamera() const { return view_.mainCamera(); }
+  float orthographicSize() const { return view_.orthographicSize(); }
+  Vec3 cameraPosition() const { return view_.cameraPosition(); }
+  Vec2 WorldToScreen(Vec3 world) const { return view_.WorldToScreen(world); }
+  Vec3 ScreenToWorld(Vec2 screen) const { return view_.ScreenToWorld(screen); }
+  Vec2 ScreenToCanvas(Vec2 screen) const { return view_.ScreenToCanvas(screen); }
+  Vec2 CanvasToScreen(Vec2 canvas) const { return view_.CanvasToScreen(canvas); }
+  float canvasScale() const { return view_.canvasScale(); }
+  Vec2 RectCenter(const GameObject* o) const { return view_.RectCenter(o); }
+  Vec2 RectSize(const GameObject* o) const { return view_.RectSize(o); }
+  Vec3 WorldPointOf(const GameObject* o) const { return view_.WorldPointOf(o); }
 
-  // --- sound ---
-  void SetAudioOut(AudioOut* out) { audioOut_ = out; }
-  /// Clip lengths in seconds (from the sound table); unknown clips last 1 s.
-  std::function<float(const std::string&)> clipLength;
-  float masterVolume() const { return masterVolume_; }
-  void SetMasterVolume(float v);
-  void Play(GameObject* o);
-  void PlayOneShot(GameObject* o, const std::string& clip, float volume = 1);
-  void StopSound(GameObject* o);
-  bool IsPlaying(const GameObject* o) const;
-
-  // --- animation and particles ---
-  void PlayAnimation(GameObject* o, const std::string& clip);
-  void SetTrigger(GameObject* o, const std::string& trigger);
-  void Rebind(GameObject* o);
-  void PlayParticles(GameObject* o);
-  void StopParticles(GameObject* o);
-  bool ParticlesPlaying(const GameObject* o) const;
-
-  // --- buttons ---
-  /// Clicks a button as a player would: bindings then listeners. False when it is hidden or
-  /// not interactable.
-  bool Click(GameObject* o);
+  // --- sound, animation and particles ---
+  void SetAudioOut(AudioOut* out) { media_.SetAudioOut(out); }
+  float masterVolume() const { return media_.masterVolume(); }
+  void SetMasterVolume(float v) { media_.SetMasterVolume(v); }
+  void Play(GameObject* o) { media_.Play(o); }
+  void PlayOneShot(GameObject* o, const std::string& clip, float volume = 1) {
+    media_.PlayOneShot(o, clip, volume);
+  }
+  void StopSound(GameObject* o) { media_.StopSound(o); }
+  bool IsPlaying(const GameObject* o) const { return media_.IsPlaying(o); }
+  void PlayAnimation(GameObject* o, const std::string& clip) { media_.PlayAnimation(o, clip); }
+  void SetTrigger(GameObject* o, const std::string& trigger) { media_.SetTrigger(o, trigger); }
+  void Rebind(GameObject* o) { media_.Rebind(o); }
+  void PlayParticles(GameObject* o) { media_.PlayParticles(o); }
+  void StopParticles(GameObject* o) { media_.StopParticles(o); }
+  bool ParticlesPlaying(const GameObject* o) const { return media_.ParticlesPlaying(o); }
 
   // --- randomness (deterministic for a seed) ---
   void Seed(uint64_t seed) { rng_.seed(seed); }
@@ -206,67 +194,35 @@ class Runtime {
   /// Called once per frame with the real time, before input (the platform's Poll).
   std::function<void(double)> onFrameStart;
 
-  // --- internals used by Controller, tweens and the loader ---
-  void AddInvoke(Controller* c, const std::string& method, double delay, double rate);
-  void CancelInvokes(Controller* c, const std::string* method);
-  bool HasInvoke(const Controller* c, const std::string& method) const;
-  SequenceId AddSequence(Controller* c, Sequence s);
-  void StopSequences(Controller* c, SequenceId only = {});
-  void StopSequencesOf(GameObject* o);
-  void Register(Controller* c);
-  void ActivateTree(GameObject* root);
-  struct TweenData;
-  std::vector<std::unique_ptr<TweenData>>& tweens() { return tweens_; }
-  TweenData* FindTween(uint32_t id);
-  uint32_t AddTween(std::unique_ptr<TweenData> t);
   /// Builds a scene's objects from JSON (inactive roots; activate with ActivateTree).
   /// Returns false and every error line when the file is broken; nothing is kept then.
   bool BuildFromJson(const std::string& file, const Value& doc, std::vector<GameObject*>& roots,
                      std::vector<std::string>& errors);
+  /// Activates a built tree: Awake (once) then OnEnable, parent first.
+  void ActivateTree(GameObject* root);
 
  private:
   friend class GameObject;
   friend class Controller;
+  friend class SceneBuilder;
   struct Slot {
     std::unique_ptr<GameObject> object;
     uint32_t generation = 1;
-  };
-  struct InvokeEntry {
-    Controller* controller;
-    ObjectId object;
-    std::string method;
-    double due;
-    double rate;  ///< <= 0: once
-    bool cancelled = false;
-  };
-  struct SequenceEntry {
-    uint64_t id;
-    Controller* controller;
-    ObjectId object;
-    Sequence::Handle root;
-    bool dead = false;
   };
   struct Delayed {
     ObjectId object;
     double due;
   };
 
+  void Register(Controller* c);
   void DoLoad(const std::string& name);
-  void HandleInput();
   void RunStarts();
   void RunUpdates();
-  void RunInvokes();
-  void RunSequences(bool endOfFrame);
-  void RunTweens();
   void CollectFrameLists();
-  void RunAnimations();
-  void RunPhysics();
-  void RunContacts();
   void FlushDestroyed();
   void StepAsyncLoads();
   GameObject* parent_of(GameObject* o) const;
   void MarkDestroyed(GameObject* o);
-  bool ResumeSequence(SequenceEntry& e, bool endOfFrame);
 
   SceneLibrary library_;
   std::vector<Slot> slots_;
@@ -275,48 +231,25 @@ class Runtime {
   std::vector<ObjectId> toFree_;
   std::vector<Delayed> delayedDestroy_;
   std::vector<Controller*> controllers_;  ///< in creation order; null once destroyed
-  std::vector<InvokeEntry> invokes_;
-  std::vector<SequenceEntry> sequences_;
-  uint64_t nextSequence_ = 1;
-  std::vector<std::unique_ptr<TweenData>> tweens_;
-  uint32_t nextTween_ = 1;
   std::string scene_;
   std::optional<std::string> pendingLoad_;
   std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
   int64_t frame_ = 0;
   double time_ = 0, realTime_ = 0;
   float deltaTime_ = 0, realDelta_ = 0;
-  // input
-  struct InputEvent {
-    enum Kind { Down, Move, Up, Back } kind;
-    Vec3 world;
-  };
-  std::deque<InputEvent> inputQueue_;
-  PointerState pointer_;
-  bool backPressed_ = false;
-  ObjectId touchTarget_;  ///< object the pointer went down on
-  ObjectId uiPress_;      ///< interface object the pointer went down on
-  ObjectId dragScroll_;   ///< scroll view being dragged
-  Vec2 pressCanvas_, lastCanvas_;
-  bool uiDragging_ = false;
-  // contacts: sorted pairs of object keys touching last frame
-  std::vector<std::pair<uint64_t, uint64_t>> contacts_;
   // what this frame's passes visit (collected once per frame)
   std::vector<ObjectId> withBody_, withCollider_, withAnimation_;
-  // sound
-  AudioOut* audioOut_ = nullptr;
-  float masterVolume_ = 1;
-  uint64_t nextVoice_ = 1;
-  std::map<uint32_t, uint64_t> voices_;  ///< object slot -> looping voice
   std::mt19937_64 rng_;
   int errorCount_ = 0;
   bool destroyingAll_ = false;
-  bool inEndOfFrame_ = false;
   Controller* running_ = nullptr;
-  // The main camera found this frame (the drawer asks for it once per sprite).
-  mutable ObjectId cameraCache_;
-  mutable int64_t cameraFrame_ = -1;
-  uint64_t runningSequence_ = 0;
+  // The parts (after the object table: they are built last and go first).
+  Scheduler scheduler_{*this};
+  TweenRunner tweens_{*this};
+  Contacts contacts_{*this};
+  Media media_{*this};
+  InputRouter input_{*this};
+  View view_{*this};
 };
 
 }  // namespace engine

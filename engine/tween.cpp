@@ -1,10 +1,11 @@
-// Tweens: easing curves, the running tweens of each object, and their frame step.
+// Tweens: easing curves, the handle's setters, and the kinds of tween.
 #include "engine/tween.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "engine/runtime.h"
 #include "engine/tween_data.h"
 
 namespace engine {
@@ -57,90 +58,12 @@ float Evaluate(Ease ease, float t) {
   return t;
 }
 
-Runtime::TweenData* Runtime::FindTween(uint32_t id) {
-  for (auto& t : tweens_)
-    if (t->id == id && !t->killed) return t.get();
-  return nullptr;
-}
-
-uint32_t Runtime::AddTween(std::unique_ptr<TweenData> t) {
-  t->id = nextTween_++;
-  uint32_t id = t->id;
-  GameObject* o = Get(t->owner);
-  if (t->duration <= 0 && t->delay <= 0 && o) {
-    // Duration 0 applies at once; its completion call follows on the next step.
-    t->capture(o);
-    t->started = true;
-    t->apply(o, 1, 1);
-    t->completeNow = true;
-  }
-  tweens_.push_back(std::move(t));
-  return id;
-}
-
-void Runtime::RunTweens() {
-  size_t n = tweens_.size();
-  for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
-    TweenData* t = tweens_[i].get();
-    if (t->killed || t->paused) continue;
-    GameObject* o = Get(t->owner);
-    if (!o) {
-      t->killed = true;  // tweens die with their object
-      continue;
-    }
-    if (t->completeNow) {
-      t->killed = true;
-      if (t->onComplete) t->onComplete();
-      continue;
-    }
-    float dt = t->unscaled ? realDelta_ : deltaTime_;
-    if (t->delay > 0) {
-      t->delay -= dt;
-      if (t->delay > 0) continue;
-      dt = -t->delay;
-      t->delay = 0;
-    }
-    if (!t->started) {
-      t->capture(o);
-      t->started = true;
-    }
-    t->elapsed += dt;
-    bool finished = false;
-    float raw;
-    if (t->duration <= 0) {
-      raw = 1;
-      finished = true;
-    } else {
-      while (t->elapsed >= t->duration) {
-        if (t->loops >= 0 && t->loopsDone + 1 >= t->loops) {
-          finished = true;
-          break;
-        }
-        t->elapsed -= t->duration;
-        t->loopsDone++;
-        if (t->loopType == LoopType::Restart) t->apply(o, Evaluate(t->ease, 1), 1);
-      }
-      raw = finished ? 1 : t->elapsed / t->duration;
-    }
-    bool backwards = t->loopType == LoopType::Yoyo && (t->loopsDone % 2 == 1);
-    float p = backwards ? 1 - raw : raw;
-    t->apply(o, Evaluate(t->ease, p), p);
-    if (t->onUpdate) t->onUpdate();
-    if (finished) {
-      t->killed = true;
-      if (t->onComplete) t->onComplete();
-    }
-  }
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->killed; }),
-                tweens_.end());
-}
-
 // ---------------------------------------------------------------- handle
 
 namespace {
-Runtime::TweenData* Data(uint32_t id) {
+TweenData* Data(uint32_t id) {
   Runtime* rt = Runtime::CurrentOrNull();
-  return rt ? rt->FindTween(id) : nullptr;
+  return rt ? rt->tweens().Find(id) : nullptr;
 }
 }  // namespace
 
@@ -209,12 +132,12 @@ using Apply = std::function<void(GameObject*, float, float)>;
 TweenHandle Make(GameObject* o, float seconds, Capture capture, Apply apply) {
   Runtime* rt = Runtime::CurrentOrNull();
   if (!rt || !o || !o->alive()) return {};
-  auto t = std::make_unique<Runtime::TweenData>();
+  auto t = std::make_unique<TweenData>();
   t->owner = o->id();
   t->duration = std::max(0.0f, seconds);
   t->capture = std::move(capture);
   t->apply = std::move(apply);
-  return TweenHandle(rt->AddTween(std::move(t)));
+  return TweenHandle(rt->tweens().Add(std::move(t)));
 }
 
 /// A tween between a captured start value and `to` along one accessor.
@@ -398,7 +321,7 @@ int Kill(GameObject* o, bool complete) {
   Runtime* rt = Runtime::CurrentOrNull();
   if (!rt || !o) return 0;
   int n = 0;
-  for (auto& t : rt->tweens())
+  for (auto& t : rt->tweens().all())
     if (!t->killed && t->owner == o->id()) {
       TweenHandle(t->id).Kill(complete);
       ++n;
@@ -407,18 +330,18 @@ int Kill(GameObject* o, bool complete) {
 }
 void Pause(GameObject* o) {
   if (Runtime* rt = Runtime::CurrentOrNull(); rt && o)
-    for (auto& t : rt->tweens())
+    for (auto& t : rt->tweens().all())
       if (t->owner == o->id()) t->paused = true;
 }
 void Resume(GameObject* o) {
   if (Runtime* rt = Runtime::CurrentOrNull(); rt && o)
-    for (auto& t : rt->tweens())
+    for (auto& t : rt->tweens().all())
       if (t->owner == o->id()) t->paused = false;
 }
 int CountOf(GameObject* o) {
   Runtime* rt = Runtime::CurrentOrNull();
   if (!rt || !o) return 0;
-  return static_cast<int>(std::count_if(rt->tweens().begin(), rt->tweens().end(),
+  return static_cast<int>(std::count_if(rt->tweens().all().begin(), rt->tweens().all().end(),
                                         [&](const auto& t) { return !t->killed && t->owner == o->id(); }));
 }
 

@@ -1,14 +1,14 @@
-// The state of one tween (internal to the runtime and tween.cpp).
+// The state of one tween (internal to the tween runner and tween.cpp).
 #pragma once
 
 #include <functional>
 
-#include "engine/runtime.h"
+#include "engine/handle.h"
 #include "engine/tween.h"
 
 namespace engine {
 
-struct Runtime::TweenData {
+struct TweenData {
   uint32_t id = 0;
   ObjectId owner;
   float duration = 0, delay = 0, elapsed = 0;

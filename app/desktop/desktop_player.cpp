@@ -185,7 +185,7 @@ class Player {
     for (const auto& p : art_->problems()) game_.services->Log("sprites: " + p);
     for (const auto& p : audio_->problems()) game_.services->Log("sounds: " + p);
     rt.SetAudioOut(audio_.get());
-    rt.clipLength = [a = audio_.get()](const std::string& clip) { return a->ClipLength(clip); };
+    rt.media().clipLength = [a = audio_.get()](const std::string& clip) { return a->ClipLength(clip); };
     drawer_ = std::make_unique<desktop::SceneDrawer>(w_.renderer, *art_);
 
     if (!rt.SceneExists(o_.scene)) {

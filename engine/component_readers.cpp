@@ -1,0 +1,321 @@
+// Component readers: one per component of a scene object, found by the component's key.
+// Each reader lists the keys its entry may hold and reads them in order.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "engine/scene_builder.h"
+
+namespace engine {
+
+namespace {
+
+/// One component entry of one object, as its reader sees it.
+struct ComponentIn {
+  SceneBuilder& b;
+  GameObject* o;
+  const std::string& path;
+  const std::string& key;
+  const Value& v;
+  template <class T>
+  void Field(const char* name, T& out) {
+    b.Read(path, key, v, name, out);
+  }
+  /// A part of the entry (a clip, an event) read under its own label.
+  template <class T>
+  void Field(const std::string& label, const Value& part, const char* name, T& out) {
+    b.Read(path, label, part, name, out);
+  }
+  void Fail(const std::string& what) { b.Fail(path, what); }
+};
+
+/// Per component: the keys its entry may hold and how it is read.
+template <class T>
+struct Schema;
+
+template <>
+struct Schema<Sprite> {
+  static constexpr std::array keys{"picture", "color", "flipX",   "flipY", "order",
+                                   "size",    "mask",  "enabled", "wobble"};
+  static void Read(ComponentIn& in, Sprite& s) {
+    in.Field("picture", s.picture);
+    in.Field("color", s.color);
+    in.Field("flipX", s.flipX);
+    in.Field("flipY", s.flipY);
+    in.Field("order", s.order);
+    in.Field("size", s.size);
+    in.Field("enabled", s.enabled);
+    in.Field("wobble", s.wobble);
+    if (in.v.contains("mask")) {
+      std::string m = in.v["mask"].is_string() ? in.v["mask"].get<std::string>() : "";
+      if (m == "none")
+        s.mask = MaskInteraction::None;
+      else if (m == "inside")
+        s.mask = MaskInteraction::VisibleInsideMask;
+      else if (m == "outside")
+        s.mask = MaskInteraction::VisibleOutsideMask;
+      else
+        in.Fail("sprite.mask: expected \"none\", \"inside\" or \"outside\"");
+    }
+  }
+};
+
+template <>
+struct Schema<SpriteMask> {
+  static constexpr std::array keys{"picture", "size", "enabled"};
+  static void Read(ComponentIn& in, SpriteMask& m) {
+    in.Field("picture", m.picture);
+    in.Field("size", m.size);
+    in.Field("enabled", m.enabled);
+  }
+};
+
+/// "collider" is a 2D box, "collider3d" a 3D one.
+template <>
+struct Schema<Collider> {
+  static constexpr std::array keys{"size", "center", "enabled"};
+  static void Read(ComponentIn& in, Collider& c) {
+    c.is3D = in.key == "collider3d";
+    if (!c.is3D) c.size = {1, 1, 0};
+    in.Field("size", c.size);
+    in.Field("center", c.center);
+    in.Field("enabled", c.enabled);
+  }
+};
+
+template <>
+struct Schema<Body> {
+  static constexpr std::array keys{"gravityScale", "mass", "simulated", "kinematic", "velocity"};
+  static void Read(ComponentIn& in, Body& b) {
+    in.Field("gravityScale", b.gravityScale);
+    in.Field("mass", b.mass);
+    in.Field("simulated", b.simulated);
+    in.Field("kinematic", b.kinematic);
+    in.Field("velocity", b.velocity);
+  }
+};
+
+template <>
+struct Schema<Camera> {
+  static constexpr std::array keys{"orthographicSize"};
+  static void Read(ComponentIn& in, Camera& c) { in.Field("orthographicSize", c.orthographicSize); }
+};
+
+template <>
+struct Schema<Canvas> {
+  static constexpr std::array keys{"sortOrder"};
+  static void Read(ComponentIn& in, Canvas& c) { in.Field("sortOrder", c.sortOrder); }
+};
+
+/// "anchor" sets both anchors at once.
+template <>
+struct Schema<UIRect> {
+  static constexpr std::array keys{"pos", "size", "anchorMin", "anchorMax", "anchor", "pivot"};
+  static void Read(ComponentIn& in, UIRect& r) {
+    in.Field("pos", r.anchoredPosition);
+    in.Field("size", r.size);
+    in.Field("pivot", r.pivot);
+    if (in.v.contains("anchor")) {
+      in.Field("anchor", r.anchorMin);
+      r.anchorMax = r.anchorMin;
+    }
+    in.Field("anchorMin", r.anchorMin);
+    in.Field("anchorMax", r.anchorMax);
+  }
+};
+
+template <>
+struct Schema<Image> {
+  static constexpr std::array keys{"picture", "color", "fill", "enabled", "raycastTarget"};
+  static void Read(ComponentIn& in, Image& i) {
+    in.Field("picture", i.picture);
+    in.Field("color", i.color);
+    in.Field("fill", i.fillAmount);
+    in.Field("enabled", i.enabled);
+    in.Field("raycastTarget", i.raycastTarget);
+  }
+};
+
+template <>
+struct Schema<Label> {
+  static constexpr std::array keys{"text", "fontSize", "color", "enabled"};
+  static void Read(ComponentIn& in, Label& l) {
+    in.Field("text", l.text);
+    in.Field("fontSize", l.fontSize);
+    in.Field("color", l.color);
+    in.Field("enabled", l.enabled);
+  }
+};
+
+template <>
+struct Schema<Button> {
+  static constexpr std::array keys{"interactable", "onClick", "pressedPicture", "disabledPicture"};
+  static void Read(ComponentIn& in, Button& b) {
+    in.Field("interactable", b.interactable);
+    in.Field("pressedPicture", b.pressedPicture);
+    in.Field("disabledPicture", b.disabledPicture);
+    if (!in.v.contains("onClick")) return;
+    if (!in.v["onClick"].is_array()) return in.Fail("button.onClick must be a list");
+    for (const auto& binding : in.v["onClick"]) in.b.Binding(in.o, in.path, binding);
+  }
+};
+
+template <>
+struct Schema<ScrollView> {
+  static constexpr std::array keys{"content", "horizontal", "vertical"};
+  static void Read(ComponentIn& in, ScrollView& s) {
+    in.Field("horizontal", s.horizontal);
+    in.Field("vertical", s.vertical);
+    GameObject* o = in.o;
+    if (in.v.contains("content"))
+      in.b.Ref(o, in.path, "scroll.content", in.v["content"], [o](ObjectId id) { o->scroll->content = id; });
+  }
+};
+
+/// The message must name a method of a controller on the target (or on the object itself).
+template <>
+struct Schema<TouchButton> {
+  static constexpr std::array keys{"normal", "pressed", "target", "message"};
+  static void Read(ComponentIn& in, TouchButton& t) {
+    in.Field("normal", t.normalPicture);
+    in.Field("pressed", t.pressedPicture);
+    in.Field("message", t.message);
+    GameObject* o = in.o;
+    if (in.v.contains("target"))
+      in.b.Ref(o, in.path, "touchButton.target", in.v["target"],
+               [o](ObjectId id) { o->touchButton->target = id; });
+    std::string msg = t.message;
+    Runtime& rt = in.b.runtime();
+    in.b.Check(o, in.path, [&rt, o, msg]() -> std::string {
+      GameObject* target = rt.Get(o->touchButton->target);
+      return SceneBuilder::MethodOnObject(target ? target : o, msg)
+                 ? ""
+                 : "touchButton: no controller has method \"" + msg + "\"";
+    });
+  }
+};
+
+template <>
+struct Schema<AudioSource> {
+  static constexpr std::array keys{"clip", "volume", "loop", "playOnAwake", "mute"};
+  static void Read(ComponentIn& in, AudioSource& a) {
+    in.Field("clip", a.clip);
+    in.Field("volume", a.volume);
+    in.Field("loop", a.loop);
+    in.Field("playOnAwake", a.playOnAwake);
+    in.Field("mute", a.mute);
+  }
+};
+
+/// Clips with their events (each must name a method some controller of the object has), and
+/// triggers and a default clip that must name clips.
+template <>
+struct Schema<Animation> {
+  static constexpr std::array keys{"clips", "triggers", "default", "speed", "enabled"};
+  static void Read(ComponentIn& in, Animation& a) {
+    in.Field("default", a.defaultClip);
+    in.Field("speed", a.speed);
+    // An animation that starts switched off waits at its first frame until code enables it.
+    in.Field("enabled", a.enabled);
+    if (in.v.contains("clips")) {
+      if (!in.v["clips"].is_array()) return in.Fail("animation.clips must be a list");
+      for (const auto& c : in.v["clips"]) ReadClip(in, a, c);
+    }
+    if (in.v.contains("triggers")) {
+      if (!in.v["triggers"].is_object())
+        in.Fail("animation.triggers must map trigger names to clips");
+      else
+        for (auto t = in.v["triggers"].begin(); t != in.v["triggers"].end(); ++t) {
+          if (t.value().is_string())
+            a.triggers[t.key()] = t.value().get<std::string>();
+          else
+            in.Fail("animation.triggers." + t.key() + ": expected a clip name");
+        }
+    }
+    auto has = [&](const std::string& n) {
+      return std::any_of(a.clips.begin(), a.clips.end(), [&](const AnimClip& c) { return c.name == n; });
+    };
+    if (!a.defaultClip.empty() && !has(a.defaultClip))
+      in.Fail("animation.default: no clip \"" + a.defaultClip + "\"");
+    for (auto& [t, c] : a.triggers)
+      if (!has(c)) in.Fail("animation.triggers." + t + ": no clip \"" + c + "\"");
+  }
+
+  static void ReadClip(ComponentIn& in, Animation& a, const Value& c) {
+    const std::string label = "animation clip";
+    if (in.b.Unknown(in.path, label, c, {"name", "length", "loop", "events", "frames"})) return;
+    AnimClip clip;
+    in.Field(label, c, "name", clip.name);
+    in.Field(label, c, "length", clip.length);
+    in.Field(label, c, "loop", clip.loop);
+    in.Field(label, c, "frames", clip.frames);
+    if (c.contains("events")) {
+      if (!c["events"].is_array()) return in.Fail("animation clip events must be a list");
+      for (const auto& e : c["events"]) {
+        const std::string eventLabel = "animation event";
+        if (in.b.Unknown(in.path, eventLabel, e, {"time", "method", "arg"})) continue;
+        AnimEvent ev;
+        in.Field(eventLabel, e, "time", ev.time);
+        in.Field(eventLabel, e, "method", ev.method);
+        if (e.contains("arg")) ev.arg = e["arg"];
+        GameObject* o = in.o;
+        std::string m = ev.method;
+        in.b.Check(o, in.path, [o, m]() -> std::string {
+          return SceneBuilder::MethodOnObject(o, m)
+                     ? ""
+                     : "animation event: no controller has method \"" + m + "\"";
+        });
+        clip.events.push_back(ev);
+      }
+    }
+    a.clips.push_back(clip);
+  }
+};
+
+template <>
+struct Schema<Particles> {
+  static constexpr std::array keys{"playOnAwake", "loop", "duration", "color"};
+  static void Read(ComponentIn& in, Particles& p) {
+    in.Field("playOnAwake", p.playOnAwake);
+    in.Field("loop", p.loop);
+    in.Field("duration", p.duration);
+    in.Field("color", p.color);
+  }
+};
+
+/// Checks the entry's keys, then gives the object a fresh component and reads it.
+template <class T, std::unique_ptr<T> GameObject::*Member>
+void ReadInto(ComponentIn& in) {
+  if (in.b.Unknown(in.path, in.key, in.v, Schema<T>::keys.data(), Schema<T>::keys.size())) return;
+  auto& slot = in.o->*Member;
+  slot = std::make_unique<T>();
+  Schema<T>::Read(in, *slot);
+}
+
+struct Entry {
+  std::string_view key;
+  void (*read)(ComponentIn&);
+};
+
+const Entry kReaders[] = {
+#define DINER_COMPONENT_READER(Type, member, key) {key, &ReadInto<Type, &GameObject::member>},
+    DINER_COMPONENTS(DINER_COMPONENT_READER)
+#undef DINER_COMPONENT_READER
+        {"collider3d", &ReadInto<Collider, &GameObject::collider>},
+};
+
+}  // namespace
+
+bool ReadComponent(SceneBuilder& b, GameObject* o, const std::string& path, const std::string& key,
+                   const Value& v) {
+  for (const Entry& e : kReaders)
+    if (e.key == key) {
+      ComponentIn in{b, o, path, key, v};
+      e.read(in);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+// Scheduler: due Invoke calls and the resumption of waiting sequences.
+#include "engine/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/reflect.h"
+#include "engine/runtime.h"
+
+namespace engine {
+
+void Scheduler::AddInvoke(Controller* c, const std::string& method, double delay, double rate) {
+  if (!c->classInfo() || !c->classInfo()->FindMethod(method)) {
+    rt_.Error("Invoke: " + c->className() + " has no method \"" + method + "\"");
+    return;
+  }
+  invokes_.push_back({c, c->gameObject()->id(), method, rt_.time() + std::max(0.0, delay), rate});
+}
+
+void Scheduler::CancelInvokes(Controller* c, const std::string* method) {
+  for (auto& e : invokes_)
+    if (e.controller == c && (!method || e.method == *method)) e.cancelled = true;
+}
+
+bool Scheduler::HasInvoke(const Controller* c, const std::string& method) const {
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+    return !e.cancelled && e.controller == c && e.method == method;
+  });
+}
+
+void Scheduler::RunInvokes() {
+  // Calls made by an invoked method are due no earlier than the next frame.
+  size_t n = invokes_.size();
+  for (size_t i = 0; i < n && i < invokes_.size(); ++i) {
+    if (invokes_[i].cancelled || invokes_[i].due > rt_.time() + 1e-9) continue;
+    InvokeEntry e = invokes_[i];
+    if (!rt_.Get(e.object) || e.controller->destroyed_) {
+      invokes_[i].cancelled = true;
+      continue;
+    }
+    if (e.rate > 0)
+      invokes_[i].due += e.rate;
+    else
+      invokes_[i].cancelled = true;
+    CallMethod(*e.controller, e.method);
+  }
+}
+
+SequenceId Scheduler::AddSequence(Controller* c, Sequence s) {
+  Sequence::Handle h = s.Release();
+  if (!h) return {};
+  uint64_t id = nextSequence_++;
+  sequences_.push_back({id, c, c->gameObject()->id(), h});
+  // A sequence runs its first steps at once, as a started coroutine does.
+  size_t idx = sequences_.size() - 1;
+  uint64_t prevRunning = runningSequence_;
+  runningSequence_ = id;
+  bool finished = ResumeSequence(sequences_[idx], inEndOfFrame_);
+  runningSequence_ = prevRunning;
+  // The vector may have grown meanwhile; find the entry again.
+  for (auto& e : sequences_)
+    if (e.id == id && finished) e.dead = true;
+  return {id};
+}
+
+void Scheduler::StopSequences(Controller* c, SequenceId only) {
+  for (auto& e : sequences_)
+    if (e.controller == c && (!only || e.id == only.value)) e.dead = true;
+}
+
+void Scheduler::StopSequencesOf(GameObject* o) {
+  for (auto& e : sequences_)
+    if (e.object == o->id()) e.dead = true;
+}
+
+namespace {
+Sequence::Handle AsSeq(std::coroutine_handle<> h) {
+  return Sequence::Handle::from_address(h.address());
+}
+}  // namespace
+
+bool Scheduler::ResumeSequence(SequenceEntry& entry, bool endOfFrame) {
+  // Returns true when the root sequence has finished.
+  uint64_t id = entry.id;
+  Sequence::Handle root = entry.root;
+  for (int guard = 0; guard < 10000; ++guard) {
+    Sequence::Handle leaf = root;
+    while (leaf.promise().wait.kind == WaitState::Kind::Child) leaf = AsSeq(leaf.promise().wait.child);
+    WaitState& w = leaf.promise().wait;
+    bool due = false;
+    switch (w.kind) {
+      case WaitState::Kind::None:
+        due = true;
+        break;
+      case WaitState::Kind::GameTime:
+        due = rt_.frameCount() > w.frame && rt_.time() + 1e-9 >= w.until;
+        break;
+      case WaitState::Kind::RealTime:
+        due = rt_.frameCount() > w.frame && rt_.realTime() + 1e-9 >= w.until;
+        break;
+      case WaitState::Kind::NextFrame:
+        due = rt_.frameCount() > w.frame;
+        break;
+      case WaitState::Kind::EndOfFrame:
+        due = endOfFrame && (rt_.frameCount() > w.frame || w.until == 0);
+        break;
+      case WaitState::Kind::Until:
+        due = !w.predicate || w.predicate();
+        break;
+      case WaitState::Kind::Child:
+        break;
+    }
+    if (!due) return false;
+    w = WaitState{};
+    leaf.resume();
+    // Stopped from inside (its object was deactivated): do not touch it further.
+    for (auto& e : sequences_)
+      if (e.id == id && e.dead) return root.promise().done;
+    if (leaf.promise().done) {
+      if (leaf == root) return true;
+      Sequence::Handle parent = AsSeq(leaf.promise().parent);
+      parent.promise().wait = WaitState{};  // resume the outer sequence now
+      continue;
+    }
+    if (leaf.promise().wait.kind != WaitState::Kind::Child) return false;
+    // It awaits a fresh sub-sequence: run that now.
+  }
+  rt_.Error("a sequence kept resuming without waiting");
+  return false;
+}
+
+void Scheduler::RunSequences(bool endOfFrame) {
+  inEndOfFrame_ = endOfFrame;
+  size_t n = sequences_.size();
+  for (size_t i = 0; i < n && i < sequences_.size(); ++i) {
+    SequenceEntry& e = sequences_[i];
+    if (e.dead) continue;
+    Controller* c = e.controller;
+    if (!rt_.Get(e.object) || c->destroyed_ || !c->isActiveAndEnabled()) {
+      e.dead = true;
+      continue;
+    }
+    uint64_t id = e.id;
+    runningSequence_ = id;
+    Runtime::RunningScope scope(rt_, c);
+    bool finished = ResumeSequence(sequences_[i], endOfFrame);
+    runningSequence_ = 0;
+    if (finished)
+      for (auto& s : sequences_)
+        if (s.id == id) s.dead = true;
+  }
+  inEndOfFrame_ = false;
+  // Frames of stopped sequences go now (none of them is running).
+  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                  [](SequenceEntry& e) {
+                                    if (!e.dead) return false;
+                                    if (e.root) e.root.destroy();
+                                    return true;
+                                  }),
+                   sequences_.end());
+}
+
+void Scheduler::Sweep() {
+  // Sequence frames first: they may point at controllers that are about to go.
+  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                  [&](SequenceEntry& e) {
+                                    if (!e.dead || e.id == runningSequence_) return false;
+                                    if (e.root) e.root.destroy();
+                                    return true;
+                                  }),
+                   sequences_.end());
+  invokes_.erase(
+      std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
+      invokes_.end());
+}
+
+}  // namespace engine
