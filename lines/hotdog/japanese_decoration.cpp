@@ -30,10 +30,10 @@ void Japanies_decoration_controler::Start() {
 }
 
 void Japanies_decoration_controler::GiveSauce(int i) {
-  japanese::SetPicture(souce.get(), japanese::PictureAt(souce_sprite, i));
+  cooking::SetPicture(souce.get(), japanese::PictureAt(souce_sprite, i));
   const std::string& bottle = japanese::PictureAt(souce_botal_sprites, i);
   for (const engine::ObjRef* b : {&souce_botal, &souce_anim1, &souce_anim2})
-    japanese::SetPicture(b->get(), bottle);
+    cooking::SetPicture(b->get(), bottle);
   GameManager* g = GameManager::Instance();
   g->IsMainItemCheck = i == g->MainItemCount;
 }
@@ -95,7 +95,7 @@ void botal_working::OnContactBegin(GameObject* other) {
   if (other->name == "roll") {
     if (auto* scene = Scene()) {
       // The bottle's sauce counts as if its button had been pressed.
-      scene->GiveSauce(scene->SauceOfBottle(japanese::PictureOf(self)));
+      scene->GiveSauce(scene->SauceOfBottle(cooking::PictureOf(self)));
       cooking::Show(scene->Souce_anim);
       cooking::Play(scene->drag_botal_effect);
     }

@@ -62,7 +62,7 @@ engine::Sequence oil_scprite::Pour() {
   japanese::ScaleTo(oil_in_bowl.get(), {1.18f, 1.04f, 1}, 2);
   co_await Wait(2);
   cooking::Stop(self);
-  japanese::StopParticles(oil_particles.get());
+  cooking::StopParticles(oil_particles.get());
   TurnZ(self, 0, 0.2f);
   co_await Wait(0.5);
   MoveXY(self, 2000, 1, 1);

@@ -109,7 +109,7 @@ engine::Sequence cabbage_script::Pour() {
   co_await Wait(0.5);
   japanese::ScaleTo(m->cabbage_in_bowl.get(), engine::Vec3::One(), 2);
   co_await Wait(2);
-  japanese::StopParticles(cabbage_particle.get());
+  cooking::StopParticles(cabbage_particle.get());
   cooking::Stop(self);
   PraiseParticlesFirst();
   TurnZ(self, 0, 0.5f);
@@ -171,14 +171,14 @@ engine::Sequence jug_script::Pour() {
   co_await Wait(0.5);
   TurnZ(self, -60, 0.5f);
   co_await Wait(0.6);
-  japanese::SetPicture(self, japanese::PictureAt(jug_Sprite, 1));
+  cooking::SetPicture(self, japanese::PictureAt(jug_Sprite, 1));
   japanese::ScaleTo(water_layer.get(), engine::Vec3::One(), 1);
   cooking::Play(self);
   japanese::ScaleTo(m->water_in_bowl.get(), engine::Vec3::One(), 2);
   co_await Wait(2);
   cooking::Stop(self);
   TurnZ(self, 0, 0.5f);
-  japanese::SetPicture(self, japanese::PictureAt(jug_Sprite, 0));
+  cooking::SetPicture(self, japanese::PictureAt(jug_Sprite, 0));
   cooking::Hide(water_layer);
   cooking::Praise();
   co_await Wait(0.5);
@@ -192,7 +192,7 @@ void jug_script::spone_work() {
   if (!m) return;
   GameObject* spoon = m->spoon.get();
   cooking::EnableCollider(spoon);
-  japanese::SetPicture(spoon, japanese::PictureAt(m->spoon_sprite, 1));
+  cooking::SetPicture(spoon, japanese::PictureAt(m->spoon_sprite, 1));
   cooking::SetOrder(spoon, 4);
   cooking::Show(m->spoon_hand);
   cooking::Play(m->mix_the_doug);
@@ -204,7 +204,7 @@ void ending_mixing_scene::Ending() {
   GameObject* s = spoon.get();
   cooking::RemoveDrag(s);
   cooking::Show(next);
-  if (auto* m = Mixing()) japanese::SetPicture(s, japanese::PictureAt(m->spoon_sprite, 0));
+  if (auto* m = Mixing()) cooking::SetPicture(s, japanese::PictureAt(m->spoon_sprite, 0));
   if (s) s->localPosition = {2000, 1, 1};
   cooking::Stop(s);
   cooking::Hub(&SoundEffect_Rovan::New_P_Confetty);

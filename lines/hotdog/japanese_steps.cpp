@@ -25,19 +25,6 @@ engine::TweenHandle ScaleTo(engine::GameObject* o, engine::Vec3 to, float second
   return tween::Scale(o, to, seconds);
 }
 
-void SetPicture(engine::GameObject* o, const std::string& picture) {
-  if (!o) return;
-  if (o->sprite)
-    o->sprite->picture = picture;
-  else if (o->image)
-    o->image->picture = picture;
-}
-std::string PictureOf(engine::GameObject* o) {
-  if (!o) return {};
-  if (o->sprite) return o->sprite->picture;
-  if (o->image) return o->image->picture;
-  return {};
-}
 const std::string& PictureAt(const std::vector<std::string>& pictures, int i) {
   static const std::string kNone;
   return i >= 0 && i < static_cast<int>(pictures.size()) ? pictures[i] : kNone;
@@ -49,9 +36,6 @@ void PlayParticles(engine::GameObject* o) {
   if (!o) return;
   o->SetActive(true);
   engine::RT().PlayParticles(o);
-}
-void StopParticles(engine::GameObject* o) {
-  engine::RT().StopParticles(o);
 }
 
 void RequestGameEndAd() {

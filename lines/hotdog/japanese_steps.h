@@ -1,6 +1,6 @@
-// The small verbs the Japanese hot-dog stations are written in: tweens worded as the steps say
-// them (local moves and turns about z), pictures on sprites or images, tints and the ads asked
-// for when a step ends.
+// The few verbs the Japanese hot-dog stations add to cooking/steps.h: tweens worded as the steps
+// say them (local moves and turns about z), a picture from a list, a tint, hidden particles
+// played, and the ads asked for when a step ends.
 #pragma once
 
 #include <string>
@@ -20,18 +20,13 @@ engine::TweenHandle TurnZ(engine::GameObject* o, float degrees, float seconds);
 /// Local scale to (x, y, z) over `seconds`.
 engine::TweenHandle ScaleTo(engine::GameObject* o, engine::Vec3 to, float seconds);
 
-/// Puts a picture on the object's sprite, or on its interface image.
-void SetPicture(engine::GameObject* o, const std::string& picture);
-/// The picture the object shows ("" without one).
-std::string PictureOf(engine::GameObject* o);
 /// Entry `i` of a picture list ("" when the list is shorter: a scene fault, logged once by the
 /// caller's scene check, never a crash).
 const std::string& PictureAt(const std::vector<std::string>& pictures, int i);
 /// Tints the sprite white with alpha `a` at once.
 void TintWhite(engine::GameObject* o, float a);
-/// Plays the object's particle effect (it is activated first when hidden).
+/// Plays the object's particle effect, activating it first when it waits hidden.
 void PlayParticles(engine::GameObject* o);
-void StopParticles(engine::GameObject* o);
 
 /// Asks the ad layer for an interstitial at placement GameEnd (leaving a cooking step).
 void RequestGameEndAd();

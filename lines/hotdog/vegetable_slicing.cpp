@@ -27,8 +27,8 @@ void VagitableCollider::OnClickItem(int index) {
   }
   ResetItem();
   for (const auto& piece : ItemPiece)
-    japanese::SetPicture(piece.get(), japanese::PictureAt(ItemScliceSprt, k));
-  japanese::SetPicture(CutingItem.get(), japanese::PictureAt(ItemSprt, k));
+    cooking::SetPicture(piece.get(), japanese::PictureAt(ItemScliceSprt, k));
+  cooking::SetPicture(CutingItem.get(), japanese::PictureAt(ItemSprt, k));
   if (GameObject* knife = Knife.get()) {
     engine::Vec3 p = knife->position();
     engine::tween::Move(knife, {4.96f, 0, p.z}, 1).SetEase(engine::Ease::Linear);
