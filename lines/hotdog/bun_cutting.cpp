@@ -2,6 +2,7 @@
 #include "lines/hotdog/bun_cutting.h"
 
 #include "ads/ad_facade.h"
+#include "audio/sound_hub.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "lines/hotdog/drags.h"

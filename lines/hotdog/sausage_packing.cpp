@@ -3,6 +3,7 @@
 
 #include "ads/ad_facade.h"
 #include "audio/sound_effect.h"
+#include "audio/sound_hub.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "shell/navigation.h"
@@ -130,7 +131,7 @@ void sausage_2_simple::tray_movement1() {
   cooking::Show(p->next);
   engine::RT().PlayParticles(p->final_particle.get());
   cooking::WinningSound();
-  cooking::Hub("Part_s");
+  cooking::Hub(&SoundEffect_Rovan::Part_s);
 }
 
 DINER_REGISTER(packing_sausage_controler, "packing_sausage_controler") {
