@@ -8,14 +8,32 @@
 
 namespace engine {
 
+// Each event carries its own position. A release takes the position of the last queued press
+// or move, not the handled pointer's: a press and release queued in one frame (a quick click, a
+// touch screen's tap) must land where the press did.
 void InputRouter::PointerDown(Vec3 world) {
+  queuedWorld_ = world;
   queue_.push_back({InputEvent::Down, world});
 }
 void InputRouter::PointerMove(Vec3 world) {
+  queuedWorld_ = world;
   queue_.push_back({InputEvent::Move, world});
 }
 void InputRouter::PointerUp() {
-  queue_.push_back({InputEvent::Up, pointer_.world});
+  queue_.push_back({InputEvent::Up, queuedWorld_});
+}
+void InputRouter::PointerUp(Vec3 world) {
+  queuedWorld_ = world;
+  queue_.push_back({InputEvent::Up, world});
+}
+
+bool InputRouter::heldOnceQueued() const {
+  bool held = pointer_.held;
+  for (const InputEvent& e : queue_) {
+    if (e.kind == InputEvent::Down) held = true;
+    if (e.kind == InputEvent::Up) held = false;
+  }
+  return held;
 }
 void InputRouter::BackKey() {
   queue_.push_back({InputEvent::Back, {}});
@@ -170,6 +188,7 @@ void InputRouter::Handle() {
         if (!pointer_.held) break;
         pointer_.up = true;
         pointer_.held = false;
+        pointer_.world = ev.world;
         if (GameObject* ui = rt_.Get(uiPress_)) {
           if (uiDragging_) {
             if (GameObject* sv = rt_.Get(dragScroll_)) {

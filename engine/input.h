@@ -29,8 +29,13 @@ class InputRouter {
   // --- events (queued, handled at the start of the next frame) ---
   void PointerDown(Vec3 world);
   void PointerMove(Vec3 world);
+  /// Releases where the last queued press or move was.
   void PointerUp();
+  /// Releases at a world point.
+  void PointerUp(Vec3 world);
   void BackKey();
+  /// Whether the pointer will be down once the queued events are handled.
+  bool heldOnceQueued() const;
   const PointerState& pointer() const { return pointer_; }
   bool backPressed() const { return backPressed_; }
 
@@ -55,6 +60,7 @@ class InputRouter {
   };
   Runtime& rt_;
   std::deque<InputEvent> queue_;
+  Vec3 queuedWorld_;  ///< position of the newest queued pointer event
   PointerState pointer_;
   bool backPressed_ = false;
   ObjectId touchTarget_;  ///< object the pointer went down on

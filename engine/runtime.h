@@ -124,7 +124,10 @@ class Runtime {
   // --- input (queued, handled at the start of the next frame) ---
   void PointerDown(Vec3 world) { input_.PointerDown(world); }
   void PointerMove(Vec3 world) { input_.PointerMove(world); }
+  /// Releases where the last queued press or move was.
   void PointerUp() { input_.PointerUp(); }
+  /// Releases at a world point.
+  void PointerUp(Vec3 world) { input_.PointerUp(world); }
   void BackKey() { input_.BackKey(); }
   const PointerState& pointer() const { return input_.pointer(); }
   bool backPressed() const { return input_.backPressed(); }

@@ -31,6 +31,9 @@ engine::GameObject* Touchable(Session& s, const std::string& cmd, const std::str
   return o;
 }
 
+const char* const kClickUsage =
+    "click: usage: click NAME, click X Y (world units) or click screen X Y (pixels from the top-left)";
+
 bool ReadPoint(const ScriptLine& l, engine::Vec3& p) {
   double x = 0, y = 0;
   if (l.args.size() != 2 || !ParseNumber(l.args[0], x) || !ParseNumber(l.args[1], y)) return false;
@@ -42,21 +45,44 @@ bool ReadPoint(const ScriptLine& l, engine::Vec3& p) {
 
 void AddInputCommands(std::map<std::string, Command>& t) {
   t["tap"] = [](Session& s, const ScriptLine& l) {
-    if (l.args.size() != 1) return Fail("tap: usage: tap NAME (quote names with spaces)");
+    long long held = 1;
+    if (l.args.empty() || l.args.size() > 2 ||
+        (l.args.size() == 2 && (!ParseInt(l.args[1], held) || held < 0 || held > 36000)))
+      return Fail("tap: usage: tap NAME [FRAMES] (frames held, 0 to 36000; quote names with spaces)");
     Value err;
     engine::GameObject* o = Touchable(s, "tap", l.args[0], err);
     if (!o) return err;
     engine::Vec3 p = s.rt().WorldPointOf(o);
     Value r = Ok();
     r["hit"] = HitAt(s, p);
+    // With 0 frames the press and the release reach the same frame, as a quick click does.
     s.rt().PointerDown(p);
-    s.Frames(1);
+    s.Frames(static_cast<int>(held));
     s.rt().PointerUp();
     s.Frames(1);
     return r;
   };
   t["click"] = [](Session& s, const ScriptLine& l) {
-    if (l.args.size() != 1) return Fail("click: usage: click NAME (quote names with spaces)");
+    if (l.args.size() == 2 || l.args.size() == 3) {
+      // A quick click at a point: press and release in one frame, hit-tested like a player's.
+      bool screen = l.args.size() == 3;
+      if (screen && l.args[0] != "screen") return Fail(kClickUsage);
+      double x = 0, y = 0;
+      if (!ParseNumber(l.args[screen ? 1 : 0], x) || !ParseNumber(l.args[screen ? 2 : 1], y))
+        return Fail(kClickUsage);
+      if (s.rt().pointer().held) return Fail("click: the pointer is already down (release it first)");
+      engine::Vec3 p{static_cast<float>(x), static_cast<float>(y), 0};
+      // Screen pixels count from the top-left corner, as a window's mouse does.
+      if (screen)
+        p = s.rt().ScreenToWorld({static_cast<float>(x), s.rt().screenHeight - static_cast<float>(y)});
+      Value r = Ok();
+      r["hit"] = HitAt(s, p);
+      s.rt().PointerDown(p);
+      s.rt().PointerUp(p);
+      s.Frames(1);
+      return r;
+    }
+    if (l.args.size() != 1) return Fail(kClickUsage);
     engine::GameObject* o = s.Find(l.args[0]);
     if (!o) return Fail("click: no object named \"" + l.args[0] + "\"");
     if (!o->button) return Fail("click: \"" + l.args[0] + "\" has no button");

@@ -145,6 +145,45 @@ TEST_F(DriverSession, TapClickDragAndBackReachTheGame) {
   EXPECT_EQ(Err("key home"), "key: usage: key back");
 }
 
+TEST_F(DriverSession, SameFrameFormsClickWhatIsUnderThePoint) {
+  // "Bump Button" sits at canvas (600, -300): world (4, -2), screen pixel (1040, 560) from the top-left.
+  struct Case {
+    const char* line;
+    const char* hit;
+    int bumps;
+  };
+  const Case cases[] = {
+      {"tap \"Bump Button\" 0", "Bump Button", 1},
+      {"tap \"Bump Button\" 3", "Bump Button", 1},
+      {"click 4 -2", "Bump Button", 1},
+      {"click screen 1040 560", "Bump Button", 1},
+      {"click 0 3.4", nullptr, 0},
+      {"click screen 10 10", nullptr, 0},
+  };
+  DriverProbe* a = Probe("Probe A");
+  for (const Case& c : cases) {
+    // The last touch ends far from the button, so a release hit-tested there would miss.
+    Ok("press -2 0");
+    Ok("release");
+    int before = a->count;
+    engine::Value r = Ok(c.line);
+    EXPECT_EQ(a->count - before, c.bumps) << c.line;
+    EXPECT_EQ(r["hit"], c.hit ? engine::Value(c.hit) : engine::Value()) << c.line;
+  }
+  // On a world object the same-frame forms are a touch down and up.
+  int taps = a->taps, ups = a->ups;
+  Ok("tap \"Probe A\" 0");
+  Ok("click -2 0");
+  EXPECT_EQ(a->taps - taps, 2);
+  EXPECT_EQ(a->ups - ups, 2);
+  for (const char* bad : {"tap \"Bump Button\" -1", "tap \"Bump Button\" x", "click 1 y", "click there 1 2",
+                          "click screen 1", "tap"})
+    EXPECT_FALSE(Err(bad).empty()) << bad;
+  Ok("press -2 0");
+  EXPECT_EQ(Err("click 4 -2"), "click: the pointer is already down (release it first)");
+  Ok("release");
+}
+
 TEST_F(DriverSession, WaitforCountsFramesAndNamesTheObjectOnTimeOut) {
   EXPECT_EQ(Ok("waitfor \"Probe A\" visible")["frames"], 0);
   EXPECT_EQ(Err("waitfor Door visible 0.5"), "waitfor: \"Door\" is not visible after 0.5 s");

@@ -143,3 +143,88 @@ TEST(Touch, InterfaceButtonClicksOnReleaseOverIt) {
   h.Frames(1);
   EXPECT_EQ(clicks, 1) << "a button that is not interactable does not click";
 }
+
+// A quick click: the press and the release reach the runtime before one frame handles them, as
+// a fast finger or a touch screen delivers them. The pointer ended its last touch far away, so a
+// release that is hit-tested anywhere but where it happened misses.
+struct QuickClickCase {
+  const char* name;
+  bool onInterface;  // a canvas button, else a world object with a touch button
+  void (*queue)(engine::Runtime&, engine::Vec3 at);
+};
+class QuickClick : public ::testing::TestWithParam<QuickClickCase> {};
+
+TEST_P(QuickClick, PressAndReleaseInOneFrameClickWhatIsUnderThem) {
+  Harness h;
+  auto* canvas = h.Make("Canvas");
+  canvas->canvas = std::make_unique<engine::Canvas>();
+  auto* btn = h.Make("Btn", canvas);
+  btn->rect->anchoredPosition = {500, 300};
+  btn->rect->size = {200, 100};
+  btn->button = std::make_unique<engine::Button>();
+  int clicks = 0;
+  btn->button->AddListener([&] { ++clicks; });
+  auto* box = Box(h, "Box", {-4, -2, 0}, {1, 1, 0});
+  box->touchButton = std::make_unique<engine::TouchButton>();
+  box->touchButton->message = "Bump";
+  auto* rec = box->Get<Recorder>();
+  h.Frames(1);
+  // An earlier touch that ended in an empty corner.
+  h.rt->PointerDown({5, -3, 0});
+  h.Frames(1);
+  h.rt->PointerUp();
+  h.Frames(1);
+
+  engine::Vec3 at = GetParam().onInterface ? h.rt->WorldPointOf(btn) : box->position();
+  GetParam().queue(*h.rt, at);
+  h.Frames(1);
+  EXPECT_EQ(GetParam().onInterface ? clicks : rec->counter, 1);
+  EXPECT_NEAR(h.rt->pointer().world.x, at.x, 1e-4) << "the pointer is where the release was";
+  EXPECT_FALSE(h.rt->pointer().held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, QuickClick,
+                         ::testing::Values(QuickClickCase{"ButtonDownUp", true,
+                                                          [](engine::Runtime& rt, engine::Vec3 at) {
+                                                            rt.PointerDown(at);
+                                                            rt.PointerUp();
+                                                          }},
+                                           QuickClickCase{"ButtonDownMoveUp", true,
+                                                          [](engine::Runtime& rt, engine::Vec3 at) {
+                                                            rt.PointerDown(at);
+                                                            rt.PointerMove(at);
+                                                            rt.PointerUp();
+                                                          }},
+                                           QuickClickCase{"ButtonUpAtPoint", true,
+                                                          [](engine::Runtime& rt, engine::Vec3 at) {
+                                                            rt.PointerDown(at);
+                                                            rt.PointerUp(at);
+                                                          }},
+                                           QuickClickCase{"TouchButtonDownUp", false,
+                                                          [](engine::Runtime& rt, engine::Vec3 at) {
+                                                            rt.PointerDown(at);
+                                                            rt.PointerUp();
+                                                          }},
+                                           QuickClickCase{"TouchButtonDownMoveUp", false,
+                                                          [](engine::Runtime& rt, engine::Vec3 at) {
+                                                            rt.PointerDown(at);
+                                                            rt.PointerMove(at);
+                                                            rt.PointerUp();
+                                                          }}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(Touch, QueuedReleaseAfterAMoveOffTheButtonDoesNotClick) {
+  Harness h;
+  auto* canvas = h.Make("Canvas");
+  canvas->canvas = std::make_unique<engine::Canvas>();
+  auto* btn = h.Make("Btn", canvas);
+  btn->rect->size = {200, 100};
+  btn->button = std::make_unique<engine::Button>();
+  int clicks = 0;
+  btn->button->AddListener([&] { ++clicks; });
+  h.rt->PointerDown(h.rt->WorldPointOf(btn));
+  h.rt->PointerMove({5, 3, 0});
+  h.rt->PointerUp();
+  h.Frames(1);
+  EXPECT_EQ(clicks, 0) << "released away from the button, in the same frame";
+}
