@@ -1,6 +1,8 @@
 // The topping source, the scroll hint and the page-snapping scroll view.
 #include "cooking/pickers.h"
 
+#include "cooking/topping_scene.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,8 +41,8 @@ void ToppingSource::OnTouchDown() {
   piece->SetPosition(w);
   piece->SetRotation({0, 0, 0});
 
-  cooking::SceneLink main(ToppingMain());
-  PieceLook look = LookOf(main.Int("Topping_Count"));
+  ToppingScene* main = ToppingMain();
+  PieceLook look = LookOf(main ? main->Topping_Count : 0);
   if (look.minScale >= 0) {
     float s =
         look.minScale == look.maxScale ? look.minScale : engine::RandomRange(look.minScale, look.maxScale);
@@ -60,7 +62,7 @@ void ToppingSource::OnTouchDown() {
   if (All_Burger) piece->SetParent(All_Burger.get(), true);
   // The bite masks of the eating scene cut stamped pieces away.
   if (piece->sprite) piece->sprite->mask = engine::MaskInteraction::VisibleOutsideMask;
-  main.Hide("Burger_Press_Indication");
+  if (main) cooking::Hide(main->Burger_Press_Indication);
   count_layer += 1;
   cooking::SetOrder(piece, count_layer);
 }

@@ -7,12 +7,14 @@
 
 #include "engine/engine.h"
 
+class ToppingScene;
+
 // ---------------------------------------------------------------- topping source
 
 /// Stamps a piece of the chosen topping under the finger on each touch of its own object
 /// (tag "topping") while `GameManager::_Generate` is 1; the piece follows the finger until
-/// release and is removed when released off the area. `ToppingMain` names the scene's
-/// topping controller whose `Topping_Count` sizes the pieces.
+/// release and is removed when released off the area. `ToppingMain` is the scene's topping
+/// controller whose `Topping_Count` sizes the pieces.
 class ToppingSource : public engine::Controller {
  public:
   engine::ObjRef template_obj;                 ///< the template piece
@@ -32,9 +34,8 @@ class ToppingSource : public engine::Controller {
   void RemoveLastItem();
 
  protected:
-  /// The scene's topping controller (its `Topping_Count`), by its game name; each line's
-  /// source names its own.
-  virtual const char* ToppingMain() const = 0;
+  /// The scene's topping controller (its `Topping_Count`); each line's source names its own.
+  virtual ToppingScene* ToppingMain() const = 0;
   /// Topping 20 brings up `Ok_Btn`: the burger shows it, the sandwich slides it in.
   virtual void BringOkIn();
 };

@@ -1,5 +1,7 @@
-// Links to a scene's other controllers by their game names.
+// Links to another line's controllers by their registered names, and the list `diner check` reads.
 #include "cooking/scene_link.h"
+
+#include <algorithm>
 
 #include "cooking/steps.h"
 
@@ -15,6 +17,43 @@ engine::Controller* FirstOfClass(const std::string& className) {
   return found;
 }
 }  // namespace
+
+namespace {
+std::vector<SceneLink::Made>& Links() {
+  static std::vector<SceneLink::Made> links;
+  return links;
+}
+}  // namespace
+
+SceneLink::SceneLink(std::string className, std::source_location where) : class_(std::move(className)) {
+  std::string file = where.file_name();
+  // Paths below the source root read as in the tree ("lines/hotdog/drags.cpp").
+  size_t from = std::string::npos;
+  for (const char* top :
+       {"/app/", "/cooking/", "/lines/", "/progression/", "/restaurant/", "/shell/", "/tests/", "/wallet/"})
+    from = std::min(from, file.find(top));
+  if (from != std::string::npos) file = file.substr(from + 1);
+  std::string at = file + ":" + std::to_string(where.line());
+  for (const Made& m : Links())
+    if (m.where == at && m.className == class_) return;  // a link made again at run time
+  Links().push_back({class_, std::move(at)});
+}
+
+const std::vector<SceneLink::Made>& SceneLink::All() {
+  return Links();
+}
+
+std::vector<std::string> SceneLink::Unresolved() {
+  std::vector<std::string> out;
+  for (const Made& m : Links())
+    if (!engine::Registry::Get().Find(m.className))
+      out.push_back(m.where + ": by-name link to \"" + m.className + "\", which no class registers");
+  return out;
+}
+
+engine::Controller* SceneLink::On(const engine::GameObject* o) const {
+  return o ? o->GetByClass(class_) : nullptr;
+}
 
 engine::Controller* SceneLink::get() const {
   return FirstOfClass(class_);

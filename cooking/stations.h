@@ -2,17 +2,17 @@
 // patty shaping. Each is one template over the line's traits; a line's named classes are thin
 // subclasses (in lines/<line>/stations.h), and each keeps its own static counter.
 //
-// A line's traits name the scene main controllers the stations reach and its small
-// differences:
+// A line's traits name the scene main controllers the stations reach (each with its `_inst`)
+// and its small differences:
 //
 //   struct BurgerLine {
-//     static constexpr bool sandwich = false;            // the sandwich's extra praise and hints
-//     static constexpr const char* meatMain = "...";     // grinding scene's main controller
-//     static constexpr const char* spoonMain = "...";    // seasoning and mixing
-//     static constexpr const char* doughMain = "...";    // patty shaping
-//     static constexpr const char* fryMain = "...";      // frying
-//     static constexpr const char* jug = "jug_coll";     // the machine jug's object name
-//     static constexpr const char* spoonDrag = "...";    // the frying spoon's drag class
+//     static constexpr bool sandwich = false;               // the sandwich's extra praise and hints
+//     using MeatMain = Meat_Mixing_Burger_MainFriedTamsor;  // grinding: a GrindingMain
+//     using SpoonMain = Meat_Mixing_Spoon_MainFriedTamsor;  // seasoning and mixing: a SeasoningMain
+//     using DoughMain = Dough_Making_BurgerFriedTamsor;     // patty shaping: a PattyShapingMain
+//     using FryMain = Petty_Fry_Burger_MainFriedTamsor;     // frying: a FryingMain
+//     using SpoonDrag = Petty_Fry_Burger_DragFriedTamsor;   // the frying spoon's drag
+//     static constexpr const char* jug = "jug_coll";        // the machine jug's object name
 //   };
 //
 // The template bodies are in cooking/stations_impl.h and the shared registration helpers in

@@ -2,27 +2,46 @@
 // towards the Next button. Included by a line's stations.cpp, which instantiates them.
 #pragma once
 
+#include "cooking/kitchen_mains.h"
 #include "cooking/stations.h"
 
 #include "core/game_manager.h"
 
-// The scene main controllers of the line, by the traits' names.
 namespace cooking {
+/// A scene main controller of the line, reached by type: its fields by member pointer, every
+/// call safe when the scene has none.
+template <class Main>
+struct MainRef {
+  Main* main;
+  engine::GameObject* Obj(engine::ObjRef Main::*field) const {
+    return main && field ? (main->*field).get() : nullptr;
+  }
+  std::vector<engine::GameObject*> Objs(std::vector<engine::ObjRef> Main::*field) const {
+    std::vector<engine::GameObject*> out;
+    if (main)
+      for (const auto& r : main->*field)
+        if (engine::GameObject* o = r.get()) out.push_back(o);
+    return out;
+  }
+  void Show(engine::ObjRef Main::*field) const { cooking::Show(Obj(field)); }
+  void Hide(engine::ObjRef Main::*field) const { cooking::Hide(Obj(field)); }
+  void Play(engine::ObjRef Main::*field) const { cooking::Play(Obj(field)); }
+};
 template <class Line>
-cooking::SceneLink MeatMain() {
-  return cooking::SceneLink(Line::meatMain);
+MainRef<GrindingMain> MeatMain() {
+  return {Line::MeatMain::_inst.get()};
 }
 template <class Line>
-cooking::SceneLink SpoonMain() {
-  return cooking::SceneLink(Line::spoonMain);
+MainRef<SeasoningMain> SpoonMain() {
+  return {Line::SpoonMain::_inst.get()};
 }
 template <class Line>
-cooking::SceneLink DoughMain() {
-  return cooking::SceneLink(Line::doughMain);
+MainRef<PattyShapingMain> DoughMain() {
+  return {Line::DoughMain::_inst.get()};
 }
 template <class Line>
-cooking::SceneLink FryMain() {
-  return cooking::SceneLink(Line::fryMain);
+MainRef<FryingMain> FryMain() {
+  return {Line::FryMain::_inst.get()};
 }
 }  // namespace cooking
 
@@ -66,15 +85,17 @@ engine::Sequence MeatJugStation<Self, Line>::Accepted(engine::ObjRef) {
   if (meat_count == 3) {
     // The third piece opens the cap control of the machine the player chose.
     auto main = cooking::MeatMain<Line>();
-    main.Hide("Meat_Indi");
+    main.Hide(&GrindingMain::Meat_Indi);
     int machine = GameManager::Instance()->_G_Machine;
-    const char* cap = machine == 1 ? "Btn_Machine_Cap_Open" : machine == 2 ? "Cap_Open" : nullptr;
+    engine::ObjRef GrindingMain::*cap = machine == 1   ? &GrindingMain::Btn_Machine_Cap_Open
+                                        : machine == 2 ? &GrindingMain::Cap_Open
+                                                       : nullptr;
     if (cap) {
-      main.Show("cap_open_indi");
+      main.Show(&GrindingMain::cap_open_indi);
       cooking::EnableCollider(main.Obj(cap));
       cooking::EnableButton(main.Obj(cap));
     }
-    main.Play("Vo_Put_on_cap");
+    main.Play(&GrindingMain::Vo_Put_on_cap);
   }
   co_return;
 }
@@ -97,10 +118,10 @@ engine::Sequence BottleStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::Show(Next_Indication);
   count += 1;
   auto main = cooking::SpoonMain<Line>();
-  if (count == 1) main.Play("Add_Salt");
+  if (count == 1) main.Play(&SeasoningMain::Add_Salt);
   if (count == 2) {
-    if (engine::GameObject* bowl = main.Obj("Onion_Bowl")) bowl->localPosition = {0, 0, 0};
-    main.Play("Add_Onion");
+    if (engine::GameObject* bowl = main.Obj(&SeasoningMain::Onion_Bowl)) bowl->localPosition = {0, 0, 0};
+    main.Play(&SeasoningMain::Add_Onion);
     count = 0;
   }
 }
@@ -115,8 +136,8 @@ engine::Sequence OnionStation<Line>::Accepted(engine::ObjRef) {
   cooking::EnableCollider(Next_item_BoxCollider);
   cooking::Show(Next_Indication);
   auto main = cooking::SpoonMain<Line>();
-  main.Show("Loading_Panel");
-  main.Play("Add_Ingrediants");
+  main.Show(&SeasoningMain::Loading_Panel);
+  main.Play(&SeasoningMain::Add_Ingrediants);
   cooking::Praise();
 }
 
@@ -136,7 +157,7 @@ engine::Sequence OilBottleStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::Stop(Oil_Filling_s);
   cooking::Praise();
   cooking::Show(Next_Indication);
-  cooking::FryMain<Line>().Play("Vo_Put_Petty_Frying");
+  cooking::FryMain<Line>().Play(&FryingMain::Vo_Put_Petty_Frying);
   // Each pour brings the next raw patty of the tray into play.
   count += 1;
   if (count <= 3 && count - 1 < static_cast<int>(Trey_Petty.size()))
@@ -162,8 +183,8 @@ engine::Sequence PattyPanStation<Line>::Accepted(engine::ObjRef) {
   co_await engine::Wait(4.5);
   cooking::Show(Spoon_Indi);
   cooking::EnableCollider(Spoon_Drag);
-  cooking::RestoreDrag(Spoon_Drag, Line::spoonDrag);
-  cooking::FryMain<Line>().Play("Vo_Change_The_Petty_Side");
+  cooking::RestoreDrag<typename Line::SpoonDrag>(Spoon_Drag);
+  cooking::FryMain<Line>().Play(&FryingMain::Vo_Change_The_Petty_Side);
   cooking::Hide(Loading_Panel);
   cooking::EnableCollider(Active_Meat_Simple_Petty);
 }
@@ -199,7 +220,7 @@ engine::Sequence SpoonTurnStation<Line>::Accepted(engine::ObjRef spoon) {
   cooking::Stop(Fry_s);
   cooking::Hide(Loading_Panel);
   cooking::Show(Plate_Indi);
-  cooking::FryMain<Line>().Play("Vo_Putt_Petty_in_Plate");
+  cooking::FryMain<Line>().Play(&FryingMain::Vo_Putt_Petty_in_Plate);
   cooking::EnableCollider(Ready_Petty);
 }
 
@@ -212,13 +233,13 @@ engine::Sequence PattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::HopInPlace(Active_Petty_In_Plate, 1, 1, 1);
   // The Next button is there from the first plated patty on.
   auto main = cooking::FryMain<Line>();
-  main.Show("Next_Btn");
+  main.Show(&FryingMain::Next_Btn);
   co_await engine::Wait(2);
   count += 1;
   int plated = count;
   if (plated == 3) {
     count = 0;
-    FinishStep(main.Obj("Next_Btn"), &SoundEffect_Rovan::New_P_Confetty);
+    FinishStep(main.Obj(&FryingMain::Next_Btn), &SoundEffect_Rovan::New_P_Confetty);
   } else {
     cooking::SpokenPraise();
   }
@@ -232,7 +253,7 @@ engine::Sequence PattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
     cooking::EnableCollider(Oil_Bottle);
     cooking::Show(Oil_Bottle_Indi);
     cooking::Show(Stove_Coll);
-    main.Play("Vo_Add_Oil");
+    main.Play(&FryingMain::Vo_Add_Oil);
     if (Line::sandwich) cooking::SpokenPraise();
   }
 }
@@ -256,8 +277,8 @@ engine::Sequence DoughTrayStation<Line>::Accepted(engine::ObjRef other) {
   }
   co_await engine::Wait(0.7);
   auto main = cooking::DoughMain<Line>();
-  main.Show("Petty_Btn_Indi");
-  main.Play("Vo_Click_On_Petty");
+  main.Show(&PattyShapingMain::Petty_Btn_Indi);
+  main.Play(&PattyShapingMain::Vo_Click_On_Petty);
 }
 
 template <class Self, class Line>
@@ -268,20 +289,20 @@ engine::Sequence ShapedPattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::HopInPlace(Active_Meat_In_Plate, 1, 1, 1);
   cooking::Hide(Plate_Indi);
   auto main = cooking::DoughMain<Line>();
-  if (Line::sandwich) main.Show("Next_Btn");
+  if (Line::sandwich) main.Show(&PattyShapingMain::Next_Btn);
   co_await engine::Wait(1);
   // The tray takes dough again; after the first and second patty the bowl hint returns.
   cooking::Show(Trey_Collider);
   if (count <= 1) {
     cooking::Show(Bowl_Indi);
-    main.Play("Vo_Put_Petty_In_Trey");
+    main.Play(&PattyShapingMain::Vo_Put_Petty_In_Trey);
     if (Line::sandwich) cooking::SpokenPraise();
   }
   cooking::EnableCollider(Next_Bowl_Dough);
   count += 1;
   if (count == 3) {
     count = 0;
-    FinishStep(main.Obj("Next_Btn"), &SoundEffect_Rovan::P_Winning_Star);
+    FinishStep(main.Obj(&PattyShapingMain::Next_Btn), &SoundEffect_Rovan::P_Winning_Star);
   } else {
     cooking::SpokenPraise();
   }
@@ -300,8 +321,8 @@ engine::Sequence PattyPressTap<Line>::Petty_btnn() {
   cooking::Show(Ready_Petty);
   cooking::HopInPlace(Ready_Petty, 1, 1, 0.5f);
   auto main = cooking::DoughMain<Line>();
-  main.Hide("Petty_Btn_Indi");
-  main.Show("Petty_Plate_Indi");
+  main.Hide(&PattyShapingMain::Petty_Btn_Indi);
+  main.Show(&PattyShapingMain::Petty_Plate_Indi);
   if (Line::sandwich) {
     cooking::EnableCollider(otherobject);
     cooking::Hide(self);  // last: hiding its own object ends this sequence
@@ -322,8 +343,8 @@ engine::Sequence CapCloseTap<Line, SaysAddMeat>::Cap_Close_Btn_Machine() {
   co_await engine::Wait(1.1);
   cooking::Show(meat_indication);
   auto main = cooking::MeatMain<Line>();
-  for (engine::GameObject* meat : main.Objs("Trey_Meat")) cooking::EnableCollider(meat);
-  if (SaysAddMeat) main.Play("Vo_Add_meat");
+  for (engine::GameObject* meat : main.Objs(&GrindingMain::Trey_Meat)) cooking::EnableCollider(meat);
+  if (SaysAddMeat) main.Play(&GrindingMain::Vo_Add_meat);
 }
 
 template <class Line>
@@ -333,10 +354,10 @@ engine::Sequence CapOpenTap<Line>::Cap_Open_btnn() {
   cooking::ShowSprite(Close_Cap, true);
   cooking::Hide(Cap_Open_Indi);
   auto main = cooking::MeatMain<Line>();
-  main.Show("Loading_Bar_All_Item");
-  cooking::EnableCollider(main.Obj("Handle_Rotate"));
-  main.Show("Rotate_indication");
-  main.Play("Vo_rotate_the_handle");
+  main.Show(&GrindingMain::Loading_Bar_All_Item);
+  cooking::EnableCollider(main.Obj(&GrindingMain::Handle_Rotate));
+  main.Show(&GrindingMain::Rotate_indication);
+  main.Play(&GrindingMain::Vo_rotate_the_handle);
   cooking::Hide(Open_Cap);  // last: the cap may be this very object
 }
 
@@ -349,7 +370,7 @@ engine::Sequence CapOpenMachineTap<Line>::Cap_Open_btnn() {
   cooking::Show(Machine_Btn_Indication);
   cooking::EnableButton(Machine_Btn_Click);
   auto main = cooking::MeatMain<Line>();
-  main.Show("Loading_Bar_for_Btn_Machine");
-  main.Play("Vo_press_machine_btn");
+  main.Show(&GrindingMain::Loading_Bar_for_Btn_Machine);
+  main.Play(&GrindingMain::Vo_press_machine_btn);
   cooking::Hide(Open_Cap);
 }

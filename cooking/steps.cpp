@@ -147,15 +147,15 @@ bool HasDrag(Target o) {
   return false;
 }
 
-void RestoreDrag(Target o, const std::string& className) {
+void RestoreDrag(Target o, const SceneLink& drag) {
   if (!o || HasDrag(o)) return;
   for (const auto& c : o->controllers())
     if (auto* d = dynamic_cast<DragController*>(c.get());
-        d && d->classInfo() && d->classInfo()->IsA(className)) {
+        d && d->classInfo() && d->classInfo()->IsA(drag.className())) {
       d->SetEnabled(true);
       return;
     }
-  o->AddByClass(className);
+  o->AddByClass(drag.className());
 }
 
 void MixingOn(Target hint, Target meat, Target anim, Target soundObject, Target bar, Target sound) {

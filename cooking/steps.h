@@ -109,9 +109,19 @@ void DropNewest(std::vector<engine::ObjRef>& pieces);
 void RemoveDrag(Target o);
 /// True when the object carries a drag controller that is still in use.
 bool HasDrag(Target o);
-/// Gives the object a drag controller of the registered class `className` again (the one
-/// taken off, or a new one).
-void RestoreDrag(Target o, const std::string& className);
+/// Gives the object a drag controller of type `T` again (the one taken off, or a new one).
+template <class T>
+void RestoreDrag(Target o) {
+  if (!o || HasDrag(o)) return;
+  for (const auto& c : o->controllers())
+    if (auto* d = dynamic_cast<T*>(c.get())) {
+      d->SetEnabled(true);
+      return;
+    }
+  o->Add<T>();
+}
+/// The same for another line's drag, named by a link: `RestoreDrag(o, kPizzaDrag)`.
+void RestoreDrag(Target o, const SceneLink& drag);
 /// Switches on the first controller of type `T` found on `root` or below it.
 template <class T>
 void EnableControllerIn(Target root) {

@@ -56,6 +56,9 @@ void ShowChosen(engine::GameObject* root) {
   chosen->localPosition = {0, 0, 0};
   chosen->localScale = {1, 1, 1};
 }
+// The fries line's placing contact on a stick, reached by its registered name.
+const cooking::SceneLink kFriesPlacing{"Topping_Collider_FriesFriesMakeTamsor"};
+
 /// The placed sticks keep the decoration's flat contact box (no height), which catches no touch.
 /// At the table each stick is eaten by a tap, so it gets a box as tall as the stick and at least
 /// a finger wide; its placing contact has done its job.
@@ -65,8 +68,7 @@ void MakeSticksEatable(engine::GameObject* o) {
     o->collider->size.x = std::max(o->sprite->size.x, kFingerWidth);
     o->collider->size.y = o->sprite->size.y;
     o->collider->enabled = true;
-    // The fries line's placing contact, reached by its registered name.
-    if (auto* placing = o->GetByClass("Topping_Collider_FriesFriesMakeTamsor")) placing->SetEnabled(false);
+    if (auto* placing = kFriesPlacing.On(o)) placing->SetEnabled(false);
   }
   for (int i = 0; i < o->childCount(); ++i) MakeSticksEatable(o->GetChild(i));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cooking/pickers.h"
+#include "lines/burger/topping.h"
 
 class Template_generatorFriedTamsor : public ToppingSource {
  public:
@@ -9,7 +10,7 @@ class Template_generatorFriedTamsor : public ToppingSource {
   void Start() override { instance = this; }
 
  protected:
-  const char* ToppingMain() const override { return "Burger_Topping_MainFriedTamsor"; }
+  ToppingScene* ToppingMain() const override { return Burger_Topping_MainFriedTamsor::_inst.get(); }
 };
 
 class Scroll_Item_Move_VerticleFriedTamsor : public ScrollHint {};

@@ -3,16 +3,20 @@
 #pragma once
 
 #include "cooking/stations.h"
+#include "lines/burger/drags.h"
+#include "lines/burger/meat_mixing.h"
+#include "lines/burger/patty.h"
 
-/// The scene main controllers the burger stations reach, by game name.
+/// The burger line for the station templates: the scene main controllers they reach and
+/// its small differences.
 struct BurgerLine {
   static constexpr bool sandwich = false;
-  static constexpr const char* meatMain = "Meat_Mixing_Burger_MainFriedTamsor";
-  static constexpr const char* spoonMain = "Meat_Mixing_Spoon_MainFriedTamsor";
-  static constexpr const char* doughMain = "Dough_Making_BurgerFriedTamsor";
-  static constexpr const char* fryMain = "Petty_Fry_Burger_MainFriedTamsor";
-  static constexpr const char* jug = "jug_coll";
-  static constexpr const char* spoonDrag = "Petty_Fry_Burger_DragFriedTamsor";
+  using MeatMain = Meat_Mixing_Burger_MainFriedTamsor;
+  using SpoonMain = Meat_Mixing_Spoon_MainFriedTamsor;
+  using DoughMain = Dough_Making_BurgerFriedTamsor;
+  using FryMain = Petty_Fry_Burger_MainFriedTamsor;
+  using SpoonDrag = Petty_Fry_Burger_DragFriedTamsor;
+  static constexpr const char* jug = "jug_coll";  ///< the machine jug's object name
 };
 
 class Bitter_CollFriedTamsor : public BeaterBowlStation<BurgerLine> {};

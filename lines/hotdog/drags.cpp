@@ -2,10 +2,10 @@
 #include "lines/hotdog/drags.h"
 
 #include "cooking/steps.h"
+#include "lines/hotdog/japanese_mixing.h"
 
 namespace {
-// The scene's mixing and bun-cutting controllers, reached by their game names.
-const cooking::SceneLink kMixing{"japanies_hot_dog_mixing"};
+// The scene's bun-cutting controller, reached by its game name.
 const cooking::SceneLink kBunCutting{"bunCutting"};
 
 void Wobble(const engine::ObjRef& o, bool on) {
@@ -14,7 +14,7 @@ void Wobble(const engine::ObjRef& o, bool on) {
 }  // namespace
 
 void Drag_Generic_for_mixing::OnPickUp() {
-  kMixing.Hide("spoon_hand");
+  if (auto* mixing = japanies_hot_dog_mixing::ins.get()) cooking::Hide(mixing->spoon_hand);
 }
 void Drag_Generic_for_mixing::OnFollowBeforeClamp() {
   cooking::EnableAnimation(bowl);

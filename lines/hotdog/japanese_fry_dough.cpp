@@ -12,6 +12,8 @@ using japanese::TurnZ;
 engine::CRef<roll_fry_controler> roll_fry_controler::ins;
 
 namespace {
+// The pizza line's drag that holds its tweens still while carried, reached by its registered name.
+const cooking::SceneLink kPizzaDrag{"Drag_Rovan"};
 bool ColliderOn(const GameObject* o) {
   return o && o->collider && o->collider->enabled;
 }
@@ -124,7 +126,7 @@ void spoon_filling_doug::Animation_run() {
   cooking::EnableCollider(self);
   cooking::Show(doun_in_spoon);
   cooking::SetOrder(doun_in_spoon, 21);
-  cooking::RestoreDrag(self, "Drag_Rovan");
+  cooking::RestoreDrag(self, kPizzaDrag);
   japanese::TintWhite(oil_in_bowl.get(), 0.5f);
   if (count == 0) {
     cooking::Show(Outer);

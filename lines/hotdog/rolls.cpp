@@ -15,7 +15,7 @@ bool Differs(engine::Vec3 a, engine::Vec3 b) {
   return std::fabs(a.x - b.x) > 1e-4f || std::fabs(a.y - b.y) > 1e-4f || std::fabs(a.z - b.z) > 1e-4f;
 }
 // The hot-dog packing controller of the simple and Japanese lines.
-constexpr const char* kHotDogPacking = "packing_sausage_controler";
+const cooking::SceneLink kHotDogPacking{"packing_sausage_controler"};
 }  // namespace
 
 void Apple_Cover_Swipe::Start() {
@@ -57,9 +57,9 @@ engine::Sequence Apple_Cover_Swipe::DragStep() {
         const std::string clip = anim->animation->defaultClip;
         if (!clip.empty()) engine::RT().PlayAnimation(anim, clip);
       }
-      engine::GameObject* doughHand = cooking::SceneLink(kHotDogPacking).Obj("dough_hand");
+      engine::GameObject* doughHand = kHotDogPacking.Obj("dough_hand");
       cooking::ShowPicture(doughHand, true);
-      cooking::EnableCollider(cooking::SceneLink(kHotDogPacking).Obj("dough_2"));
+      cooking::EnableCollider(kHotDogPacking.Obj("dough_2"));
       if (count == 2) {
         cooking::ShowPicture(doughHand, false);
         cooking::Show(next);
@@ -68,7 +68,7 @@ engine::Sequence Apple_Cover_Swipe::DragStep() {
           SoundEffect_Rovan::Instance->P_Winning_Star();
         }
       }
-      cooking::EnableCollider(cooking::SceneLink(kHotDogPacking).Obj("pan"));
+      cooking::EnableCollider(kHotDogPacking.Obj("pan"));
     }
     // Deactivating stops this step; it is the last thing it does.
     self->SetActive(false);

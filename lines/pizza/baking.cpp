@@ -57,7 +57,7 @@ void Main_BakingROvanPizza::OnclickPIzza() {
     if (p->sprite) p->collider->size = {p->sprite->size.x, p->sprite->size.y, 0};
   }
   p->collider->enabled = true;
-  if (!cooking::HasDrag(p)) p->AddByClass("DragRovanPizza");
+  if (!cooking::HasDrag(p)) p->Add<DragRovanPizza>();
   p->body.reset();
   cooking::Show(hand.get());
   cooking::EnableCollider(door.get(), true);

@@ -2,6 +2,7 @@
 #include "lines/pizza/counter_money.h"
 
 #include "cooking/steps.h"
+#include "lines/pizza/pizza_common.h"
 #include "lines/pizza/shape.h"
 
 // ---------------------------------------------------------------- pizza counter money
@@ -14,7 +15,7 @@ void Money_TransferRovanpizza::OnContactBegin(engine::GameObject* other) {
     engine::RT().PlayParticles(burst);
   }
   // The money stays where it was dropped: its drag is switched off for good.
-  if (engine::Controller* drag = other->GetByClass("DragRovanPizza")) drag->SetEnabled(false);
+  if (auto* drag = other->Get<DragRovanPizza>()) drag->SetEnabled(false);
   other->SetPosition(gameObject()->position());
   if (other->sprite) other->sprite->order = 3;
   other->localScale = {0.8f, 0.8f, 0.8f};

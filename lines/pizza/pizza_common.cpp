@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <typeinfo>
 
+#include "effects/looping_effects.h"
 #include "lines/pizza/shape.h"
 
 using engine::Ease;
@@ -67,7 +69,7 @@ void Jelly(GameObject* o, bool on) {
   if (!o) return;
   bool found = false;
   for (auto& c : o->controllers())
-    if (c->className() == "jellyeffectRovanPizza" || c->className() == "jellyeffectRovan") {
+    if (typeid(*c) == typeid(jellyeffectRovanPizza) || typeid(*c) == typeid(jellyeffectRovan)) {
       c->SetEnabled(on);
       found = true;
     }

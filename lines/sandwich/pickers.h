@@ -3,11 +3,12 @@
 #pragma once
 
 #include "cooking/pickers.h"
+#include "lines/sandwich/sandwich_topping.h"
 
 namespace Sandwich {
 class Template_generator_SWTamsorSandwich : public ToppingSource {
  protected:
-  const char* ToppingMain() const override { return "Sandwich.SW_Topping_MainTamsorSandwich"; }
+  ToppingScene* ToppingMain() const override { return SW_Topping_MainTamsorSandwich::_inst.get(); }
   void BringOkIn() override;
 };
 class Scroll_Item_Move_VerticleTamsorSandwich : public ScrollHint {};

@@ -3,16 +3,19 @@
 #pragma once
 
 #include "cooking/stations.h"
+#include "lines/sandwich/drags.h"
+#include "lines/sandwich/kitchen.h"
 
-/// The scene main controllers the sandwich stations reach, by game name.
+/// The sandwich line for the station templates: the scene main controllers they reach and
+/// its small differences.
 struct SandwichLine {
   static constexpr bool sandwich = true;
-  static constexpr const char* meatMain = "Sandwich.Meat_Mixing_SW_MainTamsorSandwich";
-  static constexpr const char* spoonMain = "Sandwich.Meat_Mixing_Spoon_Main_SWTamsorSandwich";
-  static constexpr const char* doughMain = "Sandwich.Dough_Making_SWTamsorSandwich";
-  static constexpr const char* fryMain = "Sandwich.Petty_Fry_SW_MainTamsorSandwich";
-  static constexpr const char* jug = "jug_coll_Sw";
-  static constexpr const char* spoonDrag = "Sandwich.Petty_Fry_SW_DragTamsorSandwich";
+  using MeatMain = Sandwich::Meat_Mixing_SW_MainTamsorSandwich;
+  using SpoonMain = Sandwich::Meat_Mixing_Spoon_Main_SWTamsorSandwich;
+  using DoughMain = Sandwich::Dough_Making_SWTamsorSandwich;
+  using FryMain = Sandwich::Petty_Fry_SW_MainTamsorSandwich;
+  using SpoonDrag = Sandwich::Petty_Fry_SW_DragTamsorSandwich;
+  static constexpr const char* jug = "jug_coll_Sw";  ///< the machine jug's object name
 };
 
 namespace Sandwich {

@@ -229,7 +229,7 @@ TEST_F(DragTest, RemovedDragCannotBePickedUpAgain) {
   Release();
   EXPECT_EQ(Obj("Meat")->position(), start);
   EXPECT_FALSE(cooking::HasDrag(Obj("Meat")));
-  cooking::RestoreDrag(Obj("Meat"), "Meat_Drag_BurgerFriedTamsor");
+  cooking::RestoreDrag<Meat_Drag_BurgerFriedTamsor>(Obj("Meat"));
   EXPECT_TRUE(cooking::HasDrag(Obj("Meat")));
 }
 
