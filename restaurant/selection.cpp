@@ -128,16 +128,38 @@ void Selection_Ulo::CakeCross() {
   SuggestForUnlockBakery->SetActive(false);
 }
 
+namespace {
+// The chooser starts a line without the order scene, so the customer's order is drawn here:
+// the finish then judges what was made against this order, never against an earlier one.
+void DrawChooserOrder(int item, int kind) {
+  GameManager* g = GameManager::Instance();
+  const order_menu::Bubble& b =
+      item == order_menu::kHotDog ? order_menu::HotDogBubble(kind) : order_menu::BubbleOf(item);
+  if (item == order_menu::kHotDog) g->sandWichRandomId = kind;
+  const int mains = static_cast<int>(b.mainItems.size());
+  const int decos = static_cast<int>(b.decoItems.size());
+  g->MainItemCount = mains > 0 ? engine::RandomRange(0, mains) : 0;
+  g->DecoItemCount = decos > 0 ? engine::RandomRange(0, decos) : 0;
+  g->ChilItem = decos > 0 ? b.decoItems[g->DecoItemCount] : "";
+  g->IsMainItemCheck = false;
+  g->IsDecoItemCheck = false;
+  Selection_Ulo::SetOrderedItem(item);
+}
+}  // namespace
+
 void selection_modeRovan::SimpleHot_Dog() {
   GameManager::Instance()->scene_value = 2;
+  DrawChooserOrder(order_menu::kHotDog, order_menu::kSimpleHotDog);
   Invoke("Invoke_func_simple", 0.2);
 }
 void selection_modeRovan::japanies_Hot_Dog() {
   GameManager::Instance()->scene_value = 1;
+  DrawChooserOrder(order_menu::kHotDog, order_menu::kJapaneseHotDog);
   Invoke("Invoke_func_japanies", 0.2);
 }
 void selection_modeRovan::Subway_sandwich() {
   GameManager::Instance()->scene_value = 3;
+  DrawChooserOrder(order_menu::kSubwaySandwich, -1);
   Invoke("subway_func_Invoke", 0.2);
 }
 void selection_modeRovan::Invoke_func_simple() {
