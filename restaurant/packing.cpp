@@ -60,6 +60,7 @@ void Packing_Controller::wait() {
 
 void Packing_Controller::OnClickBoxSelection(int a) {
   cooking::PlayerSound(&Sound_Effect::Click_SoundPlay);
+  cooking::Hide(GridHand);  // the hint pointed at the boxes: one is chosen
   BoxCount = a - 1;
   lastBoxCount = BoxCount;
   ShowEntry(box, boxSprite, BoxCount);
@@ -106,6 +107,7 @@ void Packing_Controller::OnClickFlowerFunction(int a) {
   cooking::PlayerSound(&Sound_Effect::effect_SoundPlay);
   Flowercount = a - 1;
   lastFlowercount = Flowercount;
+  cooking::Hide(GridHand);  // the hint pointed at the flowers: one is chosen
   cooking::ShowPicture(Decorate, true);
   cooking::ShowPicture(Flower1, true);
   cooking::ShowPicture(Flower2, true);

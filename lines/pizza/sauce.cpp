@@ -68,6 +68,7 @@ void drag_objects_scriptsRovanPizza::Start() {
 }
 
 void drag_objects_scriptsRovanPizza::OnTouchDown() {
+  if (wss) cooking::Hide(wss->hand.get());  // the first hint pointed at the jars: one is picked up
   if (GameObject* b = engine::Find("bowl")) engine::tween::Scale(b, 1.1f, 0.5f);
   cooking::ShowPicture(hand.get(), true);
 }
@@ -140,6 +141,7 @@ void VagitablesRovanPizza::OnEnable() {
 
 void VagitablesRovanPizza::OnTouchDown() {
   if (!Mine()) return;
+  if (wss) cooking::Hide(wss->hand.get());
   cooking::ShowPicture(hand.get(), true);
   bowl->localScale = {0.9f, 0.9f, 1};
 }
