@@ -1,4 +1,6 @@
 // Contacts: bodies falling and pushed, and begin / stay / end between touching colliders.
+// Each collider keeps its world box between frames and recomputes it only when its own or a
+// parent's transform, its box or an active flag on the way up changed.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +8,11 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/math.h"
 
 namespace engine {
 
+class GameObject;
 class Runtime;
 
 class Contacts {
@@ -25,9 +29,28 @@ class Contacts {
   void Reset() { touching_.clear(); }
 
  private:
+  using Pair = std::pair<uint64_t, uint64_t>;
+  struct Box {
+    ObjectId id;
+    bool is3D;
+    Vec3 lo, hi;
+  };
+  /// This pass's version of the object's world transform (bumped when it or a parent moved,
+  /// turned, scaled or changed parent); sets its active-in-hierarchy flag for the pass.
+  uint64_t Check(GameObject* o);
+  /// The collider's world box, recomputed only when its transform version or box changed.
+  const Box& BoxOf(GameObject* o, uint64_t version);
+  void Sort();
+  void Deliver(uint64_t ka, uint64_t kb, int kind);
+
   Runtime& rt_;
-  /// Sorted pairs of object keys that touched last frame.
-  std::vector<std::pair<uint64_t, uint64_t>> touching_;
+  uint32_t pass_ = 0;
+  uint64_t nextVersion_ = 0;
+  int axis_ = 0;  ///< sweep axis: 0 x, 1 y
+  // Work lists kept between frames, so a frame allocates nothing once they have grown.
+  std::vector<Box> boxes_, sorted_;
+  std::vector<int32_t> slotOfRank_;
+  std::vector<Pair> touching_, now_, previous_, ended_;
 };
 
 }  // namespace engine

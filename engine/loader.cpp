@@ -3,28 +3,46 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/json_text.h"
 #include "engine/reflect.h"
 #include "engine/scene_builder.h"
 
 namespace engine {
 
 namespace {
-
-/// The object's "name" when it is a text, else `fallback` (a wrong name is reported on its own).
-std::string NameOf(const Value& spec, const std::string& fallback) {
-  auto it = spec.find("name");
-  return it != spec.end() && it->is_string() ? it->get<std::string>() : fallback;
+/// The entry's value for `key` from the most specific layer that has it.
+const Value* Lookup(const std::vector<const Value*>& layers, const char* key) {
+  for (const Value* l : layers)
+    if (auto it = l->find(key); it != l->end()) return &*it;
+  return nullptr;
 }
-
+/// A long object path cut to its first and last names.
+std::string Shortened(const std::string& path) {
+  size_t first = path.find('/'), last = path.rfind('/');
+  if (first == std::string::npos || std::count(path.begin(), path.end(), '/') < 4) return path;
+  return path.substr(0, first) + "/.../" + path.substr(last + 1);
+}
+std::string NameOf(const std::vector<const Value*>& layers, const std::string& fallback) {
+  const Value* n = Lookup(layers, "name");
+  return n && n->is_string() ? n->get<std::string>() : fallback;
+}
 }  // namespace
 
-GameObject* SceneBuilder::Build(Value spec, GameObject* parent, const std::string& parentPath, int depth) {
+GameObject* SceneBuilder::Build(const Value& spec, GameObject* parent, const std::string& parentPath,
+                                int depth, int level) {
   if (!spec.is_object()) {
     Fail(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
     return nullptr;
   }
-  if (spec.contains("prefab")) {
-    if (!spec["prefab"].is_string()) {
+  if (level > kMaxNesting) {
+    Fail(Shortened(parentPath), "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
+    return nullptr;
+  }
+  // A prefab instance reads as layers: its own keys over the prefab's, over the prefab that
+  // one names, and so on. Children add up, every other key is taken from the nearest layer.
+  std::vector<const Value*> layers{&spec};
+  for (auto it = spec.find("prefab"); it != layers.back()->end(); it = layers.back()->find("prefab")) {
+    if (!it->is_string()) {
       Fail(parentPath, "\"prefab\" must be a prefab name");
       return nullptr;
     }
@@ -32,44 +50,56 @@ GameObject* SceneBuilder::Build(Value spec, GameObject* parent, const std::strin
       Fail(parentPath, "prefabs nest too deep");
       return nullptr;
     }
-    std::string name = spec["prefab"].get<std::string>();
+    std::string name = it->get<std::string>();
     auto text = rt_.library().readPrefab ? rt_.library().readPrefab(name) : std::nullopt;
     if (!text) {
-      Fail(parentPath.empty() ? NameOf(spec, "(root)") : parentPath + "/" + NameOf(spec, "?"),
+      Fail(parentPath.empty() ? NameOf(layers, "(root)") : parentPath + "/" + NameOf(layers, "?"),
            "unknown prefab \"" + name + "\"");
       return nullptr;
     }
-    Value base = Value::parse(*text, nullptr, false);
-    if (base.is_discarded() || !base.is_object()) {
+    std::string tooDeep;
+    const Value& doc = prefabDocs_.emplace_back(ParseJson(*text, &tooDeep));
+    if (!tooDeep.empty()) {
+      Fail(name, "prefab \"" + name + "\": " + tooDeep);
+      return nullptr;
+    }
+    if (doc.is_discarded() || !doc.is_object()) {
       Fail(name, "prefab \"" + name + "\" is not valid JSON");
       return nullptr;
     }
-    if (base.contains("objects") && base["objects"].is_array() && !base["objects"].empty())
-      base = base["objects"][0];
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
-      if (it.key() == "prefab") continue;
-      if (it.key() == "children" && base.contains("children") && it.value().is_array()) {
-        for (const auto& c : it.value()) base["children"].push_back(c);
-      } else {
-        base[it.key()] = it.value();
-      }
+    const Value* root = &doc;
+    if (auto objects = doc.find("objects"); objects != doc.end() && objects->is_array() && !objects->empty())
+      root = &(*objects)[0];
+    if (!root->is_object()) {
+      Fail(name, "prefab \"" + name + "\": an object must be a JSON object");
+      return nullptr;
     }
-    return Build(base, parent, parentPath, depth + 1);
+    layers.push_back(root);
+    ++depth;
   }
-  std::string name = NameOf(spec, "GameObject");
-  if (spec.contains("name") && !spec["name"].is_string())
+  std::string name = NameOf(layers, "GameObject");
+  if (const Value* n = Lookup(layers, "name"); n && !n->is_string())
     Fail(parentPath.empty() ? "(root)" : parentPath, "\"name\" must be a text");
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   GameObject* o = rt_.Create(name, parent);
   o->activeSelf_ = false;
   created_.push_back(o);
   bool active = true;
-  for (auto it = spec.begin(); it != spec.end(); ++it) {
-    const std::string& k = it.key();
-    const Value& v = it.value();
+  // Keys in name order (as one merged JSON object reads), each from its nearest layer.
+  std::vector<std::pair<const std::string*, const Value*>> keys;
+  for (const Value* l : layers)
+    for (auto it = l->begin(); it != l->end(); ++it) {
+      const std::string& k = it.key();
+      if (k == "prefab" || k == "name" || k == "children" || k == "controllers") continue;
+      if (std::none_of(keys.begin(), keys.end(), [&](const auto& e) { return *e.first == k; }))
+        keys.push_back({&k, &it.value()});
+    }
+  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+  for (const auto& [key, value] : keys) {
+    const std::string& k = *key;
+    const Value& v = *value;
     std::string err;
     DecodeContext none;
-    if (k == "name" || k == "children" || k == "controllers") continue;
     if (k == "tag") {
       if (!v.is_string())
         Fail(path, "\"tag\" must be a text");
@@ -97,19 +127,25 @@ GameObject* SceneBuilder::Build(Value spec, GameObject* parent, const std::strin
     }
   }
   if (parent && (parent->rect || parent->canvas) && !o->rect) o->rect = std::make_unique<UIRect>();
-  if (spec.contains("controllers")) {
-    const Value& list = spec["controllers"];
-    if (!list.is_array())
+  if (const Value* list = Lookup(layers, "controllers")) {
+    if (!list->is_array())
       Fail(path, "\"controllers\" must be a list");
     else
-      for (const auto& c : list) Controller(o, path, c);
+      for (const auto& c : *list) Controller(o, path, c);
   }
-  if (spec.contains("children")) {
-    const Value& list = spec["children"];
-    if (!list.is_array())
+  // Children: the prefab's first, then the instance's own (a layer's non-list replaces them).
+  std::vector<const Value*> lists;
+  for (auto l = layers.rbegin(); l != layers.rend(); ++l)
+    if (auto it = (*l)->find("children"); it != (*l)->end()) {
+      if (!it->is_array() || lists.empty() || !lists.back()->is_array()) lists.clear();
+      lists.push_back(&*it);
+    }
+  for (const Value* list : lists) {
+    if (!list->is_array()) {
       Fail(path, "\"children\" must be a list");
-    else
-      for (const auto& c : list) Build(c, o, path, depth);
+      continue;
+    }
+    for (const auto& c : *list) Build(c, o, path, depth, level + 1);
   }
   activeFlags_.push_back({o, active});
   return o;
@@ -149,7 +185,7 @@ void SceneBuilder::Controller(GameObject* o, const std::string& path, const Valu
     if (!spec["fields"].is_object())
       Fail(path, cls + ": \"fields\" must be an object");
     else
-      fields_.push_back({o, path, raw, spec["fields"]});
+      fields_.push_back({o, path, raw, &spec["fields"]});
   }
 }
 
@@ -171,7 +207,7 @@ bool SceneBuilder::Unknown(const std::string& path, const std::string& comp, con
 
 void SceneBuilder::Ref(GameObject* o, const std::string& path, const std::string& what, const Value& v,
                        std::function<void(ObjectId)> assign) {
-  refs_.push_back({o, path, std::move(assign), v, what});
+  refs_.push_back({o, path, std::move(assign), &v, what});
 }
 
 void SceneBuilder::Check(GameObject* o, const std::string& path, std::function<std::string()> check) {
@@ -204,7 +240,8 @@ void SceneBuilder::Binding(GameObject* o, const std::string& path, const Value& 
     cb.targetPath = b["target"].is_string() ? b["target"].get<std::string>() : b["target"].dump();
   o->button->onClick.push_back(cb);
   size_t index = o->button->onClick.size() - 1;
-  Value target = b.contains("target") ? b["target"] : Value("@.");
+  static const Value self("@.");
+  const Value& target = b.contains("target") ? b["target"] : self;
   Ref(o, path, "button binding target", target,
       [o, index](ObjectId id) { o->button->onClick[index].target = id; });
   std::string cls = cb.className, method = cb.method;
@@ -277,7 +314,7 @@ ObjectId SceneBuilder::Resolve(GameObject* self, const Value& v, std::string& er
 void SceneBuilder::Finish() {
   for (auto& r : refs_) {
     std::string err;
-    ObjectId id = Resolve(r.object, r.ref, err);
+    ObjectId id = Resolve(r.object, *r.ref, err);
     if (!err.empty())
       Fail(r.path, r.what + ": " + err);
     else
@@ -285,7 +322,7 @@ void SceneBuilder::Finish() {
   }
   for (auto& pf : fields_) {
     const ClassInfo* info = pf.controller->classInfo();
-    for (auto it = pf.fields.begin(); it != pf.fields.end(); ++it) {
+    for (auto it = pf.fields->begin(); it != pf.fields->end(); ++it) {
       const FieldInfo* f = info->FindField(it.key());
       if (!f) {
         Fail(pf.path, info->name + ": unknown field \"" + it.key() + "\"");
@@ -327,28 +364,31 @@ bool Runtime::BuildFromJson(const std::string& file, const Value& doc, std::vect
     errors.push_back(file + ": (file): not valid JSON");
     return false;
   }
-  Value list;
+  SceneBuilder b(*this, file, errors);
   if (doc.is_object() && doc.contains("objects")) {
-    list = doc["objects"];
+    const Value& list = doc["objects"];
     for (auto it = doc.begin(); it != doc.end(); ++it)
       if (it.key() != "objects" && it.key() != "scene")
         errors.push_back(file + ": (file): unknown key \"" + it.key() + "\"");
+    if (!list.is_array()) {
+      errors.push_back(file + ": (file): \"objects\" must be a list of objects");
+      return false;
+    }
+    for (const auto& spec : list)
+      if (GameObject* o = b.Build(spec, nullptr, "", 0, 1)) b.roots_.push_back(o);
   } else if (doc.is_object()) {
-    list = Value::array({doc});  // a prefab file: one root object
-  }
-  if (!list.is_array()) {
+    // A prefab file: one root object.
+    if (GameObject* o = b.Build(doc, nullptr, "", 0, 1)) b.roots_.push_back(o);
+  } else {
     errors.push_back(file + ": (file): \"objects\" must be a list of objects");
     return false;
-  }
-  SceneBuilder b(*this, file, errors);
-  for (const auto& spec : list) {
-    if (GameObject* o = b.Build(spec, nullptr, "", 0)) b.roots_.push_back(o);
   }
   b.Finish();
   if (errors.size() != before) {
     // Nothing of a broken scene stays.
-    for (GameObject* o : b.roots_)
-      if (o->alive()) MarkDestroyed(o);
+    std::vector<ObjectId> ids;
+    for (GameObject* o : b.roots_) ids.push_back(o->id());
+    DestroyRoots(ids);
     for (GameObject* o : b.created_)
       if (o->alive()) MarkDestroyed(o);
     return false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/reflect.h"
 #include "engine/runtime.h"
@@ -98,15 +99,25 @@ void Media::Step(const std::vector<ObjectId>& withAnimation) {
       an.playing = false;
       continue;
     }
-    AnimClip clip = *it;  // a handler may change the clips
+    // An event's handler may change the clips: a clip with events is read from a copy (a
+    // clip without events runs no game code, so it is read in place and nothing is allocated).
+    const bool hasEvents = !it->events.empty();
+    std::optional<AnimClip> snapshot;
+    std::string current;
+    if (hasEvents) {
+      snapshot = *it;
+      current = an.current;
+    }
+    const AnimClip& clip = hasEvents ? *snapshot : *it;
     float before = an.time;
     float after = before + rt_.deltaTime() * an.speed;
     float len = std::max(clip.length, 1e-4f);
-    std::string current = an.current;
-    for (const auto& ev : clip.events)
-      if (ev.time > before && ev.time <= std::min(after, len)) SendMessage(o, ev.method, ev.arg);
-    o = rt_.Get(id);
-    if (!o || !o->animation || o->animation->current != current || o->animation->time != before) continue;
+    if (hasEvents) {
+      for (const auto& ev : clip.events)
+        if (ev.time > before && ev.time <= std::min(after, len)) SendMessage(o, ev.method, ev.arg);
+      o = rt_.Get(id);
+      if (!o || !o->animation || o->animation->current != current || o->animation->time != before) continue;
+    }
     Animation& a2 = *o->animation;
     if (after >= len) {
       if (clip.loop) {

@@ -24,6 +24,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetActiveInternal(bool active, bool notify) {
   if (!alive_ || activeSelf_ == active) return;
+  if (runtime_) ++runtime_->treeVersion_;
   if (!runtime_ || !notify) {
     activeSelf_ = active;
     return;
@@ -92,6 +93,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
   if (!runtime_ || newParent == parent()) return;
   for (GameObject* p = newParent; p; p = p->parent())
     if (p == this) return;  // never under its own subtree
+  ++runtime_->treeVersion_;
   Vec3 world = position();
   Vec3 worldRot = rotation();
   Vec3 worldScale = lossyScale();
@@ -144,6 +146,7 @@ int GameObject::siblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
   GameObject* p = parent();
   auto& list = p ? p->children_ : (persistent ? runtime_->persistentRoots_ : runtime_->sceneRoots_);
+  ++runtime_->treeVersion_;
   list.erase(std::remove(list.begin(), list.end(), id_), list.end());
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, id_);

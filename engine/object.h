@@ -85,6 +85,21 @@ class GameObject {
  private:
   friend class Runtime;
   friend class SceneBuilder;
+  friend class Contacts;
+  /// What the contact pass remembers of this object between frames.
+  struct ContactState {
+    // the local transform and parent last seen, and the world version they make
+    Vec3 position, rotation, scale;
+    ObjectId parent;
+    uint64_t version = 0, parentVersion = 0;
+    uint32_t pass = 0;    ///< contact pass that checked it last
+    bool active = false;  ///< active in the hierarchy at that pass
+    // the collider's world box and what it was made from
+    uint64_t boxVersion = 0;
+    Vec3 size, center, lo, hi;
+    uint32_t gathered = 0, placed = 0;  ///< passes it was a collider in / placed in the sweep
+  };
+  ContactState contact_;
   Controller* Attach(std::unique_ptr<Controller> c);
   void SetActiveInternal(bool active, bool notify);
 

@@ -93,6 +93,8 @@ struct ClassInfo {
   /// Base classes named at registration; merged in by the registry once all are known.
   std::vector<std::function<const ClassInfo*()>> pendingBases;
   bool merged = false;
+  /// False when the class overrides none of the contact handlers (contacts skip it).
+  bool handlesContacts = true;
   const FieldInfo* FindField(const std::string& n) const;
   const MethodInfo* FindMethod(const std::string& n) const;
   const StaticInfo* FindStatic(const std::string& n) const;
@@ -236,11 +238,26 @@ class ClassBuilder {
 /// Registers T under `name` at program start.
 template <class T>
 struct AutoRegister {
+  /// A handler T does not override is still the base's: its member pointer is the base's type.
+  static constexpr bool HandlesContacts() {
+    using Base = void (Controller::*)(GameObject*);
+    if constexpr (requires {
+                    &T::OnContactBegin;
+                    &T::OnContactStay;
+                    &T::OnContactEnd;
+                  })
+      return !std::is_same_v<decltype(&T::OnContactBegin), Base> ||
+             !std::is_same_v<decltype(&T::OnContactStay), Base> ||
+             !std::is_same_v<decltype(&T::OnContactEnd), Base>;
+    else
+      return true;
+  }
   AutoRegister(const char* name, void (*describe)(ClassBuilder<T>&)) {
     ClassInfo& info = Registry::Get().Add(name);
     // An abstract base registers its fields and methods for its subclasses but cannot be placed.
     if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Controller>(new T()); };
     ClassOf<T>::info = &info;
+    info.handlesContacts = HandlesContacts();
     ClassBuilder<T> b(info);
     describe(b);
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/json_text.h"
 #include "engine/reflect.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ GameObject* Runtime::Create(const std::string& name, GameObject* parent) {
     slots_.emplace_back();
   }
   Slot& slot = slots_[index];
+  ++treeVersion_;
   slot.object = std::make_unique<GameObject>();
   GameObject* o = slot.object.get();
   o->runtime_ = this;
@@ -224,10 +226,13 @@ GameObject* Runtime::InstantiatePrefab(const std::string& prefab, GameObject* pa
     Error("no prefab named \"" + prefab + "\"");
     return nullptr;
   }
-  Value doc = Value::parse(*text, nullptr, false);
+  std::string tooDeep;
+  Value doc = ParseJson(*text, &tooDeep);
   std::vector<GameObject*> roots;
   std::vector<std::string> errors;
-  if (!BuildFromJson("prefabs/" + prefab + ".json", doc, roots, errors) || roots.empty()) {
+  if (!tooDeep.empty()) errors.push_back("prefabs/" + prefab + ".json: (file): " + tooDeep);
+  if (!tooDeep.empty() || !BuildFromJson("prefabs/" + prefab + ".json", doc, roots, errors) ||
+      roots.empty()) {
     for (auto& e : errors) Error(e);
     return nullptr;
   }
@@ -243,10 +248,20 @@ GameObject* Runtime::InstantiatePrefab(const std::string& prefab, GameObject* pa
 }
 
 void Runtime::MarkDestroyed(GameObject* o) {
+  DestroyTree(o, false);
+}
+
+void Runtime::DestroyTree(GameObject* o, bool parentGoes) {
   if (!o || !o->alive_) return;
+  ++treeVersion_;
   // Children first, so a parent's OnDestroy still sees a consistent tree above it.
-  for (ObjectId cid : std::vector<ObjectId>(o->children_))
-    if (GameObject* c = Get(cid)) MarkDestroyed(c);
+  if (!o->children_.empty()) {
+    for (ObjectId cid : std::vector<ObjectId>(o->children_))
+      if (GameObject* c = Get(cid)) DestroyTree(c, true);
+    // The children leave the list in one pass, not one search each.
+    auto& ch = o->children_;
+    ch.erase(std::remove_if(ch.begin(), ch.end(), [&](ObjectId id) { return !Get(id); }), ch.end());
+  }
   for (auto& c : o->controllers_) {
     if (c->destroyed_) continue;
     if (c->onEnableCalled_) {
@@ -254,24 +269,23 @@ void Runtime::MarkDestroyed(GameObject* o) {
       c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
+    // Its calls, sequences and place in the update list go at the next sweep.
     c->destroyed_ = true;
-    scheduler_.CancelInvokes(c.get(), nullptr);
-    scheduler_.StopSequences(c.get());
-    for (auto& slot : controllers_)
-      if (slot == c.get()) slot = nullptr;
   }
   media_.Forget(o);
-  if (!destroyingAll_) {
-    if (GameObject* p = parent_of(o)) {
-      auto& ch = p->children_;
-      ch.erase(std::remove(ch.begin(), ch.end(), o->id_), ch.end());
-    }
+  GameObject* parent = parent_of(o);
+  if (parent && !parentGoes && !destroyingAll_) {
+    auto& ch = parent->children_;
+    ch.erase(std::remove(ch.begin(), ch.end(), o->id_), ch.end());
   }
-  auto drop = [&](std::vector<ObjectId>& list) {
-    list.erase(std::remove(list.begin(), list.end(), o->id_), list.end());
-  };
-  drop(sceneRoots_);
-  drop(persistentRoots_);
+  // Only objects without a parent are roots; a batch of roots leaves in one pass.
+  if (!parent && !batchRoots_) {
+    auto drop = [&](std::vector<ObjectId>& list) {
+      list.erase(std::remove(list.begin(), list.end(), o->id_), list.end());
+    };
+    drop(sceneRoots_);
+    drop(persistentRoots_);
+  }
   o->alive_ = false;
   slots_[o->id_.index].generation++;
   toFree_.push_back(o->id_);
@@ -281,6 +295,18 @@ GameObject* Runtime::parent_of(GameObject* o) const {
   if (!o->parent_ || o->parent_.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[o->parent_.index];
   return s.object && s.object->alive_ && s.generation == o->parent_.generation ? s.object.get() : nullptr;
+}
+
+void Runtime::DestroyRoots(const std::vector<ObjectId>& roots) {
+  batchRoots_ = true;
+  for (ObjectId id : roots)
+    if (GameObject* o = Get(id)) MarkDestroyed(o);
+  batchRoots_ = false;
+  auto sweep = [&](std::vector<ObjectId>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](ObjectId id) { return !Get(id); }), list.end());
+  };
+  sweep(sceneRoots_);
+  sweep(persistentRoots_);
 }
 
 void Runtime::DestroyImmediate(GameObject* o) {
@@ -295,6 +321,7 @@ void Runtime::Destroy(GameObject* o, double delay) {
 
 void Runtime::DontDestroyOnLoad(GameObject* o) {
   if (!o || !o->alive_) return;
+  ++treeVersion_;
   if (o->parent()) o->SetParent(nullptr, true);
   sceneRoots_.erase(std::remove(sceneRoots_.begin(), sceneRoots_.end(), o->id_), sceneRoots_.end());
   if (std::find(persistentRoots_.begin(), persistentRoots_.end(), o->id_) == persistentRoots_.end())
@@ -304,7 +331,9 @@ void Runtime::DontDestroyOnLoad(GameObject* o) {
 
 void Runtime::FlushDestroyed() {
   scheduler_.Sweep();
-  controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), nullptr), controllers_.end());
+  controllers_.erase(std::remove_if(controllers_.begin(), controllers_.end(),
+                                    [](Controller* c) { return !c || c->destroyed_; }),
+                     controllers_.end());
   for (ObjectId id : toFree_) {
     Slot& s = slots_[id.index];
     s.object.reset();
@@ -364,11 +393,13 @@ bool Runtime::LoadSceneNow(const std::string& name, std::string* error) {
     Error(e);
     return false;
   }
-  Value doc = Value::parse(*text, nullptr, false);
+  std::string tooDeep;
+  Value doc = ParseJson(*text, &tooDeep);
   std::vector<ObjectId> oldRoots = sceneRoots_;
   std::vector<GameObject*> roots;
   std::vector<std::string> errors;
-  if (!BuildFromJson(name + ".json", doc, roots, errors)) {
+  if (!tooDeep.empty()) errors.push_back(name + ".json: (file): " + tooDeep);
+  if (!tooDeep.empty() || !BuildFromJson(name + ".json", doc, roots, errors)) {
     std::string all;
     for (auto& e : errors) {
       Error(e);
@@ -378,8 +409,7 @@ bool Runtime::LoadSceneNow(const std::string& name, std::string* error) {
     return false;
   }
   // The old scene goes; what it held is released at the next safe point.
-  for (ObjectId id : oldRoots)
-    if (GameObject* o = Get(id)) MarkDestroyed(o);
+  DestroyRoots(oldRoots);
   for (auto& d : delayedDestroy_)
     if (!Get(d.object)) d.due = -1;
   input_.Reset();
@@ -495,18 +525,20 @@ void Runtime::CollectFrameLists() {
   withCollider_.clear();
   withAnimation_.clear();
   // One walk over the active tree; inactive subtrees are skipped whole.
-  std::vector<GameObject*> stack;
-  auto roots = Roots();
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
+  walk_.clear();
+  for (auto it = persistentRoots_.rbegin(); it != persistentRoots_.rend(); ++it)
+    if (GameObject* o = Get(*it)) walk_.push_back(o);
+  for (auto it = sceneRoots_.rbegin(); it != sceneRoots_.rend(); ++it)
+    if (GameObject* o = Get(*it)) walk_.push_back(o);
+  while (!walk_.empty()) {
+    GameObject* o = walk_.back();
+    walk_.pop_back();
     if (!o->activeSelf_) continue;
     if (o->body) withBody_.push_back(o->id_);
     if (o->collider && o->collider->enabled) withCollider_.push_back(o->id_);
     if (o->animation || o->particles) withAnimation_.push_back(o->id_);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-      if (GameObject* c = Get(*it)) stack.push_back(c);
+      if (GameObject* c = Get(*it)) walk_.push_back(c);
   }
 }
 

@@ -102,6 +102,9 @@ class Runtime {
   /// Runs one frame of `dt` game seconds (before the time scale) and `realDt` real seconds.
   void Step(float dt, float realDt);
   int64_t frameCount() const { return frame_; }
+  /// Rises whenever an object is created or destroyed, changes parent or sibling place, or is
+  /// switched on or off (what cached lookups such as the main camera depend on).
+  uint64_t treeVersion() const { return treeVersion_; }
   bool inEndOfFrame() const { return scheduler_.inEndOfFrame(); }
 
   // --- time ---
@@ -226,6 +229,9 @@ class Runtime {
   void StepAsyncLoads();
   GameObject* parent_of(GameObject* o) const;
   void MarkDestroyed(GameObject* o);
+  void DestroyTree(GameObject* o, bool parentGoes);
+  /// Destroys these roots and sweeps the root lists once.
+  void DestroyRoots(const std::vector<ObjectId>& roots);
 
   SceneLibrary library_;
   std::vector<Slot> slots_;
@@ -242,9 +248,12 @@ class Runtime {
   float deltaTime_ = 0, realDelta_ = 0;
   // what this frame's passes visit (collected once per frame)
   std::vector<ObjectId> withBody_, withCollider_, withAnimation_;
+  std::vector<GameObject*> walk_;
   std::mt19937_64 rng_;
   int errorCount_ = 0;
   bool destroyingAll_ = false;
+  bool batchRoots_ = false;
+  uint64_t treeVersion_ = 1;  ///< roots being destroyed leave the root lists in one sweep
   Controller* running_ = nullptr;
   // The parts (after the object table: they are built last and go first).
   Scheduler scheduler_{*this};

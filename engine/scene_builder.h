@@ -2,6 +2,7 @@
 // controller fields once every object exists. Internal to the loader and the component readers.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/codec.h"
+#include "engine/json_text.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -19,7 +21,9 @@ class SceneBuilder {
       : rt_(rt), file_(std::move(file)), errors_(errors) {}
 
   /// Builds one object (and its subtree) from its entry; null when the entry is unusable.
-  GameObject* Build(Value spec, GameObject* parent, const std::string& parentPath, int depth);
+  /// `depth` counts the prefabs opened on the way down, `level` the objects (a root is 1).
+  GameObject* Build(const Value& spec, GameObject* parent, const std::string& parentPath, int depth,
+                    int level);
   /// Resolves references, sets controller fields and runs the deferred checks.
   void Finish();
 
@@ -62,14 +66,14 @@ class SceneBuilder {
     GameObject* object;
     std::string path;  ///< object path for messages
     std::function<void(ObjectId)> assign;
-    Value ref;
+    const Value* ref;  ///< in the scene or prefab document, alive while building
     std::string what;
   };
   struct PendingFields {
     GameObject* object;
     std::string path;
     engine::Controller* controller;
-    Value fields;
+    const Value* fields;
   };
   struct PendingCheck {
     GameObject* object;
@@ -87,6 +91,7 @@ class SceneBuilder {
   std::vector<PendingRef> refs_;
   std::vector<PendingFields> fields_;
   std::vector<PendingCheck> checks_;
+  std::deque<Value> prefabDocs_;  ///< prefab files read while building (the layers point into them)
 };
 
 /// Reads the component that `key` names into `o`; false when no component has that key.

@@ -22,6 +22,8 @@ void Scheduler::CancelInvokes(Controller* c, const std::string* method) {
 }
 
 bool Scheduler::HasInvoke(const Controller* c, const std::string& method) const {
+  // A destroyed controller's calls are dropped at the next sweep; they are already gone.
+  if (c->destroyed_) return false;
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
     return !e.cancelled && e.controller == c && e.method == method;
   });
@@ -32,16 +34,19 @@ void Scheduler::RunInvokes() {
   size_t n = invokes_.size();
   for (size_t i = 0; i < n && i < invokes_.size(); ++i) {
     if (invokes_[i].cancelled || invokes_[i].due > rt_.time() + 1e-9) continue;
-    InvokeEntry e = invokes_[i];
+    InvokeEntry& e = invokes_[i];
     if (!rt_.Get(e.object) || e.controller->destroyed_) {
-      invokes_[i].cancelled = true;
+      e.cancelled = true;
       continue;
     }
     if (e.rate > 0)
-      invokes_[i].due += e.rate;
+      e.due += e.rate;
     else
-      invokes_[i].cancelled = true;
-    CallMethod(*e.controller, e.method);
+      e.cancelled = true;
+    // The call may add calls (the list may move): keep what it needs outside the list.
+    Controller* c = e.controller;
+    calling_ = e.method;
+    CallMethod(*c, calling_);
   }
 }
 
@@ -54,11 +59,9 @@ SequenceId Scheduler::AddSequence(Controller* c, Sequence s) {
   size_t idx = sequences_.size() - 1;
   uint64_t prevRunning = runningSequence_;
   runningSequence_ = id;
-  bool finished = ResumeSequence(sequences_[idx], inEndOfFrame_);
+  // Entries only go at a sweep, so the index holds while the list grows.
+  if (ResumeSequence(idx, inEndOfFrame_)) sequences_[idx].dead = true;
   runningSequence_ = prevRunning;
-  // The vector may have grown meanwhile; find the entry again.
-  for (auto& e : sequences_)
-    if (e.id == id && finished) e.dead = true;
   return {id};
 }
 
@@ -78,10 +81,9 @@ Sequence::Handle AsSeq(std::coroutine_handle<> h) {
 }
 }  // namespace
 
-bool Scheduler::ResumeSequence(SequenceEntry& entry, bool endOfFrame) {
+bool Scheduler::ResumeSequence(size_t index, bool endOfFrame) {
   // Returns true when the root sequence has finished.
-  uint64_t id = entry.id;
-  Sequence::Handle root = entry.root;
+  Sequence::Handle root = sequences_[index].root;
   for (int guard = 0; guard < 10000; ++guard) {
     Sequence::Handle leaf = root;
     while (leaf.promise().wait.kind == WaitState::Kind::Child) leaf = AsSeq(leaf.promise().wait.child);
@@ -112,9 +114,9 @@ bool Scheduler::ResumeSequence(SequenceEntry& entry, bool endOfFrame) {
     if (!due) return false;
     w = WaitState{};
     leaf.resume();
-    // Stopped from inside (its object was deactivated): do not touch it further.
-    for (auto& e : sequences_)
-      if (e.id == id && e.dead) return root.promise().done;
+    // Stopped from inside (its object was deactivated or destroyed): do not touch it further.
+    if (const SequenceEntry& e = sequences_[index]; e.dead || e.controller->destroyed_)
+      return root.promise().done;
     if (leaf.promise().done) {
       if (leaf == root) return true;
       Sequence::Handle parent = AsSeq(leaf.promise().parent);
@@ -139,20 +141,16 @@ void Scheduler::RunSequences(bool endOfFrame) {
       e.dead = true;
       continue;
     }
-    uint64_t id = e.id;
-    runningSequence_ = id;
+    runningSequence_ = e.id;
     Runtime::RunningScope scope(rt_, c);
-    bool finished = ResumeSequence(sequences_[i], endOfFrame);
+    if (ResumeSequence(i, endOfFrame)) sequences_[i].dead = true;
     runningSequence_ = 0;
-    if (finished)
-      for (auto& s : sequences_)
-        if (s.id == id) s.dead = true;
   }
   inEndOfFrame_ = false;
   // Frames of stopped sequences go now (none of them is running).
   sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
                                   [](SequenceEntry& e) {
-                                    if (!e.dead) return false;
+                                    if (!e.dead && !e.controller->destroyed_) return false;
                                     if (e.root) e.root.destroy();
                                     return true;
                                   }),
@@ -160,17 +158,19 @@ void Scheduler::RunSequences(bool endOfFrame) {
 }
 
 void Scheduler::Sweep() {
-  // Sequence frames first: they may point at controllers that are about to go.
+  // Before destroyed controllers are freed: their sequences and calls go in one pass (a
+  // destroyed controller's entries are not looked for one by one when it is destroyed).
   sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
                                   [&](SequenceEntry& e) {
+                                    if (!e.dead && e.controller->destroyed_) e.dead = true;
                                     if (!e.dead || e.id == runningSequence_) return false;
                                     if (e.root) e.root.destroy();
                                     return true;
                                   }),
                    sequences_.end());
-  invokes_.erase(
-      std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
-      invokes_.end());
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                [](const InvokeEntry& e) { return e.cancelled || e.controller->destroyed_; }),
+                 invokes_.end());
 }
 
 }  // namespace engine

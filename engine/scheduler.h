@@ -35,7 +35,8 @@ class Scheduler {
   void RunInvokes();
   /// Resumes the sequences whose wait is over (`endOfFrame`: the end-of-frame pass).
   void RunSequences(bool endOfFrame);
-  /// Frees stopped sequences and cancelled calls (the running sequence stays).
+  /// Frees stopped sequences and cancelled calls, and those of destroyed controllers (the
+  /// running sequence stays).
   void Sweep();
   bool inEndOfFrame() const { return inEndOfFrame_; }
 
@@ -55,7 +56,7 @@ class Scheduler {
     Sequence::Handle root;
     bool dead = false;
   };
-  bool ResumeSequence(SequenceEntry& e, bool endOfFrame);
+  bool ResumeSequence(size_t index, bool endOfFrame);
 
   Runtime& rt_;
   std::vector<InvokeEntry> invokes_;
@@ -63,6 +64,7 @@ class Scheduler {
   uint64_t nextSequence_ = 1;
   uint64_t runningSequence_ = 0;
   bool inEndOfFrame_ = false;
+  std::string calling_;  ///< the method an invoke is calling
 };
 
 }  // namespace engine

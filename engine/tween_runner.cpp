@@ -12,9 +12,10 @@ TweenRunner::TweenRunner(Runtime& rt) : rt_(rt) {}
 TweenRunner::~TweenRunner() = default;
 
 TweenData* TweenRunner::Find(uint32_t id) {
-  for (auto& t : tweens_)
-    if (t->id == id && !t->killed) return t.get();
-  return nullptr;
+  // Ids rise as tweens are added and removal keeps the order: the list is sorted by id.
+  auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                             [](const std::unique_ptr<TweenData>& t, uint32_t v) { return t->id < v; });
+  return it != tweens_.end() && (*it)->id == id && !(*it)->killed ? it->get() : nullptr;
 }
 
 uint32_t TweenRunner::Add(std::unique_ptr<TweenData> t) {

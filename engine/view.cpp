@@ -8,7 +8,9 @@
 namespace engine {
 
 GameObject* View::mainCamera() const {
-  if (cameraFrame_ == rt_.frameCount()) {
+  // The camera found stays the answer until objects are created, destroyed, moved in the
+  // tree or switched on or off (and while it still is an active camera).
+  if (cameraVersion_ == rt_.treeVersion() || cameraFrame_ == rt_.frameCount()) {
     GameObject* cached = rt_.Get(cameraCache_);
     if (cached && cached->camera && cached->activeInHierarchy()) return cached;
   }
@@ -22,6 +24,7 @@ GameObject* View::mainCamera() const {
   GameObject* found = named ? named : any;
   cameraCache_ = found ? found->id() : ObjectId{};
   cameraFrame_ = found ? rt_.frameCount() : -1;
+  cameraVersion_ = found ? rt_.treeVersion() : 0;
   return found;
 }
 

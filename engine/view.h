@@ -32,13 +32,17 @@ class View {
   /// Where an object is in world units (interface objects converted from the canvas).
   Vec3 WorldPointOf(const GameObject* o) const;
   /// Looks for the camera again (a new scene).
-  void Reset() { cameraFrame_ = -1; }
+  void Reset() {
+    cameraFrame_ = -1;
+    cameraVersion_ = 0;
+  }
 
  private:
   const Runtime& rt_;
   // The main camera found this frame (the drawer asks for it once per sprite).
   mutable ObjectId cameraCache_;
   mutable int64_t cameraFrame_ = -1;
+  mutable uint64_t cameraVersion_ = 0;  ///< the tree version it was found at (0: none)
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // Driver commands through the reflection registry: call, get, set, find.
 #include "app/driver/session.h"
+
+#include "engine/json_text.h"
 #include "engine/reflect.h"
 
 namespace driver {
@@ -113,7 +115,9 @@ void AddReflectionCommands(std::map<std::string, Command>& t) {
     MemberTarget mt;
     Value err;
     if (!Target("set", l, 2, mt, err)) return err;
-    Value v = Value::parse(l.RestFrom(1), nullptr, false);
+    std::string tooDeep;
+    Value v = engine::ParseJson(l.RestFrom(1), &tooDeep, engine::kMaxNesting);
+    if (!tooDeep.empty()) return Fail("set: the value: " + tooDeep);
     if (v.is_discarded()) return Fail("set: the value is not JSON: " + l.RestFrom(1));
     const engine::ClassInfo* info = engine::Registry::Get().Find(mt.className);
     const engine::StaticInfo* st = info && !mt.hasObject ? info->FindStatic(mt.member) : nullptr;

@@ -1,6 +1,8 @@
 // Checking scene and prefab files through the engine's loader.
 #include "app/driver/scene_check.h"
 
+#include "engine/json_text.h"
+
 namespace driver {
 
 namespace {
@@ -56,7 +58,12 @@ std::string JsonProblem(const std::string& text) {
 
 void CheckFile(engine::Runtime& rt, const std::string& file, const std::string& text,
                std::vector<std::string>& errors, std::set<std::string>* pictures) {
-  engine::Value doc = engine::Value::parse(text, nullptr, false);
+  std::string tooDeep;
+  engine::Value doc = engine::ParseJson(text, &tooDeep);
+  if (!tooDeep.empty()) {
+    errors.push_back(file + ": (file): " + tooDeep);
+    return;
+  }
   if (doc.is_discarded()) {
     errors.push_back(file + ": (file): " + JsonProblem(text));
     return;

@@ -86,9 +86,12 @@ Value Session::Run(const ScriptLine& line) {
     if (line.args.size() < 2) {
       reply = Fail("expect: usage: expect KEY JSON");
     } else {
-      Value want = ArgumentValue(line.RestFrom(1));
+      std::string tooDeep;
+      Value want = ArgumentValue(line.RestFrom(1), &tooDeep);
       const Value* got = previous_.is_object() ? AtPath(previous_, line.args[0]) : nullptr;
-      if (!got)
+      if (!tooDeep.empty())
+        reply = Fail("expect: the value: " + tooDeep);
+      else if (!got)
         reply = Fail("expect: the previous reply has no \"" + line.args[0] + "\"");
       else if (!SameValue(*got, want))
         reply = Fail("expect: " + line.args[0] + " is " + JsonText(*got) + ", expected " + JsonText(want));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/json_text.h"
 #include "engine/reflect.h"
 
 namespace driver {
@@ -150,8 +151,10 @@ bool SameValue(const Value& a, const Value& b) {
   return a == b;
 }
 
-Value ArgumentValue(const std::string& text) {
-  Value v = Value::parse(text, nullptr, false);
+Value ArgumentValue(const std::string& text, std::string* tooDeep) {
+  std::string deep;
+  Value v = engine::ParseJson(text, &deep, engine::kMaxNesting);
+  if (!deep.empty() && tooDeep) *tooDeep = deep;
   if (v.is_discarded()) return text;
   return v;
 }

@@ -40,6 +40,6 @@ bool SameValue(const Value& a, const Value& b);
 
 /// A command argument as a value: JSON when it parses as JSON (numbers, true/false, null,
 /// quoted texts, arrays, objects), else the text itself.
-Value ArgumentValue(const std::string& text);
+Value ArgumentValue(const std::string& text, std::string* tooDeep = nullptr);
 
 }  // namespace driver

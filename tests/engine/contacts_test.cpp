@@ -1,4 +1,7 @@
 // Contacts between boxes of the same kind, and which boxes catch touches.
+#include <algorithm>
+#include <functional>
+
 #include "engine_test_support.h"
 
 using enginetest::Harness;
@@ -228,3 +231,141 @@ TEST(Touch, QueuedReleaseAfterAMoveOffTheButtonDoesNotClick) {
   h.Frames(1);
   EXPECT_EQ(clicks, 0) << "released away from the button, in the same frame";
 }
+namespace {
+/// Runs `change` from an Update, so the contact pass of that same frame must see it.
+class Changer : public engine::Controller {
+ public:
+  std::function<void()> change;
+  void Update() override {
+    if (change) change();
+    change = nullptr;
+  }
+};
+
+struct SameFrameCase {
+  const char* name;
+  bool startsTouching;
+  /// Places A (under P, under G) before the first frame; B stands at (3, 0).
+  void (*setup)(engine::GameObject* a, engine::GameObject* p, engine::GameObject* g);
+  void (*change)(engine::GameObject* a, engine::GameObject* p, engine::GameObject* g);
+};
+
+class ContactSeenInTheSameFrame : public ::testing::TestWithParam<SameFrameCase> {};
+
+TEST_P(ContactSeenInTheSameFrame, AfterAChangeAboveOrOnTheCollider) {
+  Harness h;
+  auto* g = h.Make("G");
+  auto* p = h.Make("P", g);
+  auto* a = Box(h, "A", {0, 0, 0}, {1, 1, 0});
+  a->SetParent(p, false);
+  Box(h, "B", {3, 0, 0}, {1, 1, 0});
+  auto* changer = h.Make("Changer")->Add<Changer>();
+  GetParam().setup(a, p, g);
+  h.Frames(3);  // boxes settle and are remembered
+  const std::vector<std::string> before = GetParam().startsTouching
+                                              ? std::vector<std::string>{"B:Begin:A", "B:Stay:A", "B:Stay:A"}
+                                              : std::vector<std::string>{};
+  ASSERT_EQ(Of("B"), before);
+  Journal().clear();
+  changer->change = [&] { GetParam().change(a, p, g); };
+  h.Frames(1);
+  EXPECT_EQ(Of("B"), std::vector<std::string>{GetParam().startsTouching ? "B:End:A" : "B:Begin:A"});
+}
+
+void Nothing(engine::GameObject*, engine::GameObject*, engine::GameObject*) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, ContactSeenInTheSameFrame,
+    ::testing::Values(SameFrameCase{"ParentMoved", false, Nothing,
+                                    [](auto*, auto* p, auto*) {
+                                      p->localPosition = {3, 0, 0};
+                                    }},
+                      SameFrameCase{"GrandparentMoved", false, Nothing,
+                                    [](auto*, auto*, auto* g) {
+                                      g->localPosition = {2.6f, 0.2f, 0};
+                                    }},
+                      SameFrameCase{"ParentScaled", false,
+                                    [](auto* a, auto*, auto*) {
+                                      a->localPosition = {1.5f, 0, 0};
+                                    },
+                                    [](auto*, auto* p, auto*) {
+                                      p->localScale = {2, 2, 1};
+                                    }},
+                      SameFrameCase{"GrandparentTurned", false,
+                                    [](auto* a, auto*, auto*) {
+                                      a->localPosition = {0, 3, 0};
+                                    },
+                                    [](auto*, auto*, auto* g) {
+                                      g->localRotation = {0, 0, -90};
+                                    }},
+                      SameFrameCase{"Reparented", false, Nothing,
+                                    [](auto* a, auto*, auto*) {
+                                      auto* q = engine::RT().Create("Q");
+                                      q->localPosition = {3, 0, 0};
+                                      a->SetParent(q, false);
+                                    }},
+                      SameFrameCase{"Resized", false, Nothing,
+                                    [](auto* a, auto*, auto*) {
+                                      a->collider->size = {5.2f, 1, 0};
+                                    }},
+                      SameFrameCase{"CentreShifted", false, Nothing,
+                                    [](auto* a, auto*, auto*) {
+                                      a->collider->center = {2.8f, 0, 0};
+                                    }},
+                      SameFrameCase{"SwitchedOn", false,
+                                    [](auto* a, auto*, auto*) {
+                                      a->localPosition = {3, 0, 0};
+                                      a->collider->enabled = false;
+                                    },
+                                    [](auto* a, auto*, auto*) { a->collider->enabled = true; }},
+                      SameFrameCase{"SwitchedOff", true,
+                                    [](auto* a, auto*, auto*) {
+                                      a->localPosition = {3, 0, 0};
+                                    },
+                                    [](auto* a, auto*, auto*) { a->collider->enabled = false; }},
+                      SameFrameCase{"ParentHidden", true,
+                                    [](auto* a, auto*, auto*) {
+                                      a->localPosition = {3, 0, 0};
+                                    },
+                                    [](auto*, auto* p, auto*) { p->SetActive(false); }},
+                      SameFrameCase{"GrandparentShrunk", true,
+                                    [](auto* a, auto*, auto*) {
+                                      a->localPosition = {3, 0, 0};
+                                    },
+                                    [](auto*, auto*, auto* g) {
+                                      g->localScale = {0.5f, 0.5f, 1};
+                                    }},
+                      SameFrameCase{"ResizedToNothing", true,
+                                    [](auto* a, auto*, auto*) {
+                                      a->localPosition = {3, 0, 0};
+                                    },
+                                    [](auto* a, auto*, auto*) {
+                                      a->collider->size = {0, 0, 0};
+                                    }}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+/// Many boxes in one column and one row: the sweep finds exactly the touching neighbours.
+TEST(Contacts, StacksInEitherAxisFindOnlyNeighbours) {
+  for (bool column : {true, false}) {
+    SCOPED_TRACE(column ? "column" : "row");
+    Harness h;
+    const int n = 40;
+    for (int i = 0; i < n; ++i) {
+      float along = i * 0.9f;  // size 1 apart 0.9: each box touches the next one
+      Box(h, "S" + std::to_string(i), column ? engine::Vec3{0, along, 0} : engine::Vec3{along, 0, 0},
+          {1, 1, 0});
+    }
+    h.Frames(1);
+    for (int i = 0; i < n; ++i) {
+      std::vector<std::string> want;
+      std::string me = "S" + std::to_string(i);
+      if (i > 0) want.push_back(me + ":Begin:S" + std::to_string(i - 1));
+      if (i + 1 < n) want.push_back(me + ":Begin:S" + std::to_string(i + 1));
+      auto got = Of(me);
+      std::sort(got.begin(), got.end());
+      std::sort(want.begin(), want.end());
+      EXPECT_EQ(got, want);
+    }
+  }
+}
+}  // namespace

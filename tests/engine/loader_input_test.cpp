@@ -50,3 +50,41 @@ TEST(SceneLoadInput, NumbersInRangeStillLoad) {
   EXPECT_EQ(h.rt->Find("B")->sprite->order, 3);
   EXPECT_FLOAT_EQ(h.rt->Find("A")->localPosition.x, 1.5f);
 }
+
+namespace {
+/// A scene whose one root has `levels` objects nested inside each other.
+std::string NestedScene(int levels) {
+  std::string s = R"({"objects":[)";
+  for (int i = 0; i < levels; ++i) s += R"({"name":"N","children":[)";
+  for (int i = 0; i < levels; ++i) s += "]}";
+  return s + "]}";
+}
+}  // namespace
+
+TEST(SceneLoadInput, DeepNestingIsOneErrorLineNotACrash) {
+  struct Case {
+    int levels;
+    const char* message;  ///< null: the scene loads
+  };
+  const Case cases[] = {
+      {256, nullptr},
+      {257, "S.json: N/.../N: objects nest deeper than 256 levels"},
+      {400, "S.json: N/.../N: objects nest deeper than 256 levels"},
+      {200000, "S.json: (file): JSON nests deeper than 1024 levels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.levels);
+    Harness h(Harness::Scenes{{"S", NestedScene(c.levels)}});
+    std::string err;
+    bool loaded = h.rt->LoadSceneNow("S", &err);
+    if (!c.message) {
+      EXPECT_TRUE(loaded) << err;
+      int depth = 0;
+      for (auto* o = h.rt->Find("N"); o; o = o->childCount() ? o->GetChild(0) : nullptr) ++depth;
+      EXPECT_EQ(depth, c.levels);
+      continue;
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(err, c.message);  // one line, not one per level
+  }
+}

@@ -1,0 +1,22 @@
+// JSON text with nesting bounds: a document nested deeper than the bound is refused before it
+// is parsed (with one line saying so), so no deep document reaches a recursive reader.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Value = nlohmann::json;
+
+/// How deep scene objects may nest (children of children ...).
+inline constexpr int kMaxNesting = 256;
+/// How deep arrays and objects may nest in any JSON text the game reads.
+inline constexpr int kMaxJsonNesting = 4 * kMaxNesting;
+
+/// Parses `text` without exceptions: a discarded value when it is not JSON. When arrays and
+/// objects nest deeper than `maxDepth`, it is discarded too and `tooDeep` says so.
+Value ParseJson(const std::string& text, std::string* tooDeep, int maxDepth = kMaxJsonNesting);
+
+}  // namespace engine
