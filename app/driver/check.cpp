@@ -9,6 +9,7 @@
 #include "app/driver/options.h"
 #include "app/driver/scene_check.h"
 #include "app/sprite_table.h"
+#include "cooking/scene_link.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ int RunCheck(int argc, char** argv) {
         }
     }
   }
+  // Every by-name link in the code names a class that is registered.
+  for (const auto& e : cooking::SceneLink::Unresolved()) errors.push_back(e);
   for (const auto& e : errors) std::cout << e << "\n";
   size_t prefabCount = files.size() - sceneCount;
   if (!errors.empty()) {

@@ -2,12 +2,10 @@
 #include "lines/hotdog/drags.h"
 
 #include "cooking/steps.h"
+#include "lines/hotdog/bun_cutting.h"
 #include "lines/hotdog/japanese_mixing.h"
 
 namespace {
-// The scene's bun-cutting controller, reached by its game name.
-const cooking::SceneLink kBunCutting{"bunCutting"};
-
 void Wobble(const engine::ObjRef& o, bool on) {
   if (o && o->sprite) o->sprite->wobble = on;
 }
@@ -33,32 +31,32 @@ void Drag_Generic::HideHint() {
   cooking::Hide(hand);
 }
 void Drag_Generic1::HideHint() {
-  kBunCutting.Hide("hand");
+  if (auto* cutting = bunCutting::ins.get()) cooking::Hide(cutting->hand);
 }
 
 void Drag_Generic::OnPickUp() {
   HideHint();
-  kBunCutting.Show("Loading");
+  if (auto* cutting = bunCutting::ins.get()) cooking::Show(cutting->Loading);
 }
 
 // The end of a knife stroke: the markers go, and a stroke across more than six markers cuts
 // the bun. The skeleton returns the knife to its start after this.
 void Drag_Generic::OnReleased() {
-  for (engine::GameObject* marker : kBunCutting.Objs("arrow_array")) cooking::ShowSprite(marker, false);
-  if (kBunCutting.Int("count") > 6) {
-    if (engine::GameObject* knife = kBunCutting.Obj("kinf"))
-      engine::tween::LocalMove(knife, {196, -1229, 0}, 1);
-    kBunCutting.Hide("hand");
-    cooking::ShowSprite(kBunCutting.Obj("Drag_bun_hand"), false);
-    int buns = kBunCutting.Int("drag_count");
-    if (buns == 1) {
-      kBunCutting.Show("bun_cut1");
-      kBunCutting.Play("drag_to_plate");
-      kBunCutting.Show("cut_hand");
+  bunCutting* cutting = bunCutting::ins.get();
+  if (!cutting) return;
+  for (const engine::ObjRef& marker : cutting->arrow_array) cooking::ShowSprite(marker, false);
+  if (cutting->count > 6) {
+    if (cutting->kinf) engine::tween::LocalMove(cutting->kinf.get(), {196, -1229, 0}, 1);
+    cooking::Hide(cutting->hand);
+    cooking::ShowSprite(cutting->Drag_bun_hand, false);
+    if (cutting->drag_count == 1) {
+      cooking::Show(cutting->bun_cut1);
+      cooking::Play(cutting->drag_to_plate);
+      cooking::Show(cutting->cut_hand);
     }
-    if (buns == 2) kBunCutting.Show("bun_cut2");
+    if (cutting->drag_count == 2) cooking::Show(cutting->bun_cut2);
   }
-  kBunCutting.SetInt("count", 0);
+  cutting->count = 0;
 }
 
 namespace {

@@ -1,11 +1,11 @@
-// Hot-dog roll wrapping. The packing controller of the hot-dog lines and the sound hub are
-// reached by their registered names.
+// Hot-dog roll wrapping: each roll dragged over the sausages hands over to the packing controller.
 #include "lines/hotdog/rolls.h"
 
 #include <cmath>
 
 #include "audio/sound_hub.h"
 #include "cooking/steps.h"
+#include "lines/hotdog/sausage_packing.h"
 
 int Apple_Cover_Swipe::count_cover = 13;
 int Apple_Cover_Swipe::Active_Next_Btn_Count = 0;
@@ -14,8 +14,6 @@ namespace {
 bool Differs(engine::Vec3 a, engine::Vec3 b) {
   return std::fabs(a.x - b.x) > 1e-4f || std::fabs(a.y - b.y) > 1e-4f || std::fabs(a.z - b.z) > 1e-4f;
 }
-// The hot-dog packing controller of the simple and Japanese lines.
-const cooking::SceneLink kHotDogPacking{"packing_sausage_controler"};
 }  // namespace
 
 void Apple_Cover_Swipe::Start() {
@@ -57,9 +55,10 @@ engine::Sequence Apple_Cover_Swipe::DragStep() {
         const std::string clip = anim->animation->defaultClip;
         if (!clip.empty()) engine::RT().PlayAnimation(anim, clip);
       }
-      engine::GameObject* doughHand = kHotDogPacking.Obj("dough_hand");
+      packing_sausage_controler* packing = packing_sausage_controler::ins.get();
+      engine::GameObject* doughHand = packing ? packing->dough_hand.get() : nullptr;
       cooking::ShowPicture(doughHand, true);
-      cooking::EnableCollider(kHotDogPacking.Obj("dough_2"));
+      if (packing) cooking::EnableCollider(packing->dough_2);
       if (count == 2) {
         cooking::ShowPicture(doughHand, false);
         cooking::Show(next);
@@ -68,7 +67,7 @@ engine::Sequence Apple_Cover_Swipe::DragStep() {
           SoundEffect_Rovan::Instance->P_Winning_Star();
         }
       }
-      cooking::EnableCollider(kHotDogPacking.Obj("pan"));
+      if (packing) cooking::EnableCollider(packing->pan);
     }
     // Deactivating stops this step; it is the last thing it does.
     self->SetActive(false);
