@@ -416,6 +416,7 @@ bool Runtime::LoadSceneNow(const std::string& name, std::string* error) {
   contacts_.Reset();
   view_.Reset();
   scene_ = name;
+  ++sceneLoads_;
   for (GameObject* r : roots)
     if (r->alive() && r->activeInHierarchy()) ActivateTree(r);
   return true;

@@ -88,6 +88,8 @@ class Runtime {
 
   // --- scenes ---
   const std::string& sceneName() const { return scene_; }
+  /// Scenes loaded since start, the same scene again included.
+  int sceneLoads() const { return sceneLoads_; }
   bool SceneExists(const std::string& name) const;
   /// Loads the scene at the start of the next frame (the old scene's objects are destroyed).
   void LoadScene(const std::string& name);
@@ -245,6 +247,7 @@ class Runtime {
   std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
   int64_t frame_ = 0;
   double time_ = 0, realTime_ = 0;
+  int sceneLoads_ = 0;
   float deltaTime_ = 0, realDelta_ = 0;
   // what this frame's passes visit (collected once per frame)
   std::vector<ObjectId> withBody_, withCollider_, withAnimation_;

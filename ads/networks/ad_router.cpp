@@ -5,6 +5,7 @@
 #include "ads/networks/ad_ids.h"
 #include "ads/networks/ad_start_up.h"
 #include "ads/networks/connection_check.h"
+#include "ads/networks/frequency_cap.h"
 #include "ads/networks/primary_network.h"
 #include "ads/networks/secondary_network.h"
 #include "ads/rewarded_video.h"
@@ -33,28 +34,30 @@ void CheckConnection(CheckInternetConnectivity_VK::Answer answer) {
     check->CheckInternetConnection(std::move(answer));
 }
 
-void SecondaryInterstitial(const std::string& placement) {
-  if (IntitializeAdmobAds_VK* s = IntitializeAdmobAds_VK::instance.get(); s && s->IsInterstitialReady())
-    s->ShowInterstitial(placement);
+/// True when an interstitial went on screen.
+bool SecondaryInterstitial(const std::string& placement) {
+  IntitializeAdmobAds_VK* s = IntitializeAdmobAds_VK::instance.get();
+  if (!s || !s->IsInterstitialReady()) return false;
+  s->ShowInterstitial(placement);
+  return true;
 }
 
-void PrimaryInterstitial(const std::string& placement) {
+bool PrimaryInterstitial(const std::string& placement) {
   ad_analytics::NetworkLabel(AdType::Interstitial, "MaxRequested");
   IntiizeLovin_VK* primary = IntiizeLovin_VK::instance.get();
   if (primary && primary->IsInterstitialReady()) {
     primary->ShowInterstitial(
         AssignAdIds_VK::instance ? AssignAdIds_VK::instance->adCaller.object() : engine::ObjRef(), placement);
     ad_analytics::NetworkLabel(AdType::Interstitial, "MaxShow");
-    return;
+    return true;
   }
   ad_analytics::NetworkLabel(AdType::Interstitial, "MaxFailed");
-  IntitializeAdmobAds_VK* secondary = IntitializeAdmobAds_VK::instance.get();
-  if (secondary && secondary->IsInterstitialReady()) {
-    secondary->ShowInterstitial(placement);
+  if (SecondaryInterstitial(placement)) {
     ad_analytics::NetworkLabel(AdType::Interstitial, "AdmobShow");
-  } else {
-    ad_analytics::NetworkLabel(AdType::Interstitial, "AdmobFailed");
+    return true;
   }
+  ad_analytics::NetworkLabel(AdType::Interstitial, "AdmobFailed");
+  return false;
 }
 
 /// The secondary network's video, or the failure and "Sorry,No Video Available".
@@ -74,12 +77,14 @@ void RoutedAdNetworks::RequestInterstitial(Adspref placement) {
   if (!Online()) return;
   const std::string where = AdsprefName(placement);
   CheckConnection([where](bool ok, int pingMs) {
-    if (!ok) {
-      SecondaryInterstitial(where);
-    } else if (FamilyBlocksPrimary() || pingMs > kPrimaryPingBoundMs) {
-      SecondaryInterstitial(where);
-    } else {
-      PrimaryInterstitial(where);
+    // The request is counted either way; the cap only decides whether an ad covers the game.
+    ad_networks::FrequencyCap& cap = ad_networks::FrequencyCap::ForInterstitials();
+    const int scene = engine::RT().sceneLoads();
+    const double now = engine::RT().realTime();
+    if (cap.Allows(scene, now)) {
+      const bool shown = (!ok || FamilyBlocksPrimary() || pingMs > kPrimaryPingBoundMs) ? SecondaryInterstitial(where)
+                                                                                      : PrimaryInterstitial(where);
+      if (shown) cap.Shown(scene, now);
     }
     ad_analytics::AdEvent(AdAction::Request, AdType::Interstitial);
   });

@@ -4,8 +4,9 @@
 #include "platform/services.h"
 
 void NoInternetPopup::Start() {
-  // The remote setting can switch the popup off for good.
-  if (platform::Get().Remote().GetText("Internet", "true") != "true") return;
+  // The popup freezes the game, so it runs only where the remote setting asks for it: an offline
+  // child with the shipped settings plays on.
+  if (platform::Get().Remote().GetText("Internet", "false") != "true") return;
   StartSequence(CheckConnection());
 }
 

@@ -39,12 +39,15 @@ struct Options {
   double after = 1.0;
   int benchFrames = 0;
   uint64_t seed = 0;
+  /// Interstitial placeholders cover the window only when asked for; rewarded videos, which a
+  /// child chooses for coins, always show theirs.
+  bool interstitials = false;
 };
 
 void Usage() {
   std::fprintf(stderr,
                "usage: diner [--data DIR] [--scene NAME] [--scenes DIR] [--seed N]\n"
-               "             [--screenshot PATH --after SECONDS] [--bench-frames N]\n"
+               "             [--screenshot PATH --after SECONDS] [--bench-frames N] [--ads]\n"
                "       diner drive|check|monkey ...\n");
 }
 
@@ -57,6 +60,10 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
     if (a == "--help" || a == "-h") return std::nullopt;
+    if (a == "--ads") {
+      o.interstitials = true;
+      continue;
+    }
     if (a != "--data" && a != "--scene" && a != "--scenes" && a != "--screenshot" && a != "--after" &&
         a != "--bench-frames" && a != "--seed") {
       std::fprintf(stderr, "diner: unknown option %s\n", a.c_str());
@@ -173,6 +180,10 @@ class Player {
     }
     platform::DesktopServices* desk = services.get();
     desk->SetAdPresenter([this](platform::AdKind kind, std::function<void(bool)> finished) {
+      if (kind == platform::AdKind::Interstitial && !o_.interstitials) {
+        finished(true);  // the network counts it as shown; nothing covers the game
+        return;
+      }
       ads_.Begin(kind, std::move(finished));
     });
     desk->SetScreenReader([this] { return Capture(); });

@@ -46,6 +46,8 @@ class AdsFixture : public testing_support::GameFixture {
         (withInitialiser ? R"(, { "name": "Init", "controllers": [ { "class": "AdsInitilizer" } ] })" : "") +
         (extraObjects.empty() ? "" : ", " + extraObjects) + "] }";
     Boot();
+    // These tests show many interstitials in one scene: the frequency cap is tested on its own.
+    headless->SetRemote("InterstitialInterval", "0");
     if (beforeLoad) beforeLoad();
     Load("Ads");
   }

@@ -19,6 +19,7 @@ constexpr const char* kPopup = R"(
     "children": [ { "name": "Popup", "active": false } ] })";
 
 TEST_F(AdsFixture, OfflinePopupFreezesTimeAndSoundUntilRetryOnline) {
+  beforeLoad = [&] { headless->SetRemote("Internet", "true"); };
   BootAds("{}", kPopup);
   headless->SetOnline(false);
   Wait(9.9);
@@ -38,12 +39,14 @@ TEST_F(AdsFixture, OfflinePopupFreezesTimeAndSoundUntilRetryOnline) {
 }
 
 TEST_F(AdsFixture, OfflinePopupSwitchedOffByTheRemoteSetting) {
-  for (const char* value : {"false", "TRUE", ""}) {
-    beforeLoad = [&] { headless->SetRemote("Internet", value); };
+  for (const char* value : std::initializer_list<const char*>{"false", "TRUE", "", nullptr}) {
+    beforeLoad = [&] {
+      if (value) headless->SetRemote("Internet", value);  // null: the shipped settings, no value
+    };
     BootAds("{}", kPopup);
     headless->SetOnline(false);
     Wait(21);
-    EXPECT_FALSE(Obj("Popup")->activeSelf()) << "Internet = \"" << value << "\"";
+    EXPECT_FALSE(Obj("Popup")->activeSelf()) << "Internet = \"" << (value ? value : "(none)") << "\"";
     EXPECT_EQ(rt->timeScale, 1.0f);
     TearDown();
     SetUp();
@@ -139,6 +142,7 @@ namespace {
 using ads_testing::AdsFixture;
 
 TEST_F(AdsFixture, OfflinePopupGivesBackTheSoundItFoundAndNeverUnmutesOnItsOwn) {
+  beforeLoad = [&] { headless->SetRemote("Internet", "true"); };
   BootAds("{}", kPopup);
   rt->SetMasterVolume(0);  // the player switched the sound off
   Wait(10.2);              // an online check
@@ -156,6 +160,7 @@ TEST_F(AdsFixture, OfflinePopupGivesBackTheSoundItFoundAndNeverUnmutesOnItsOwn) 
 
 TEST_F(AdsFixture, LeavingTheSceneWhileOfflineUnfreezesTheGame) {
   scenes["Next"] = R"({ "objects": [ { "name": "Main Camera", "camera": {} } ] })";
+  beforeLoad = [&] { headless->SetRemote("Internet", "true"); };
   BootAds("{}", kPopup);
   headless->SetOnline(false);
   Wait(10.2);
