@@ -5,6 +5,7 @@
 
 #include "core/prefs_store.h"
 #include "engine/reflect.h"
+#include "shell/back_key.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ Game Boot(std::unique_ptr<platform::Services> services, const std::string& scene
   platform::Services* s = g.services.get();
   g.runtime->logSink = [s](const std::string& line) { s->Log(line); };
   g.runtime->onFrameStart = [s](double real) { s->Poll(real); };
+  g.runtime->onInputHandled = [] { back_key::Answer(); };
   PrefsStore::NoticeIfNotSaving();
   return g;
 }

@@ -498,6 +498,7 @@ void Runtime::Step(float dt, float realDt) {
     DoLoad(name);
   }
   input_.Handle();
+  if (onInputHandled) onInputHandled();
   RunStarts();
   RunUpdates();
   scheduler_.RunInvokes();

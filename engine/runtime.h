@@ -201,6 +201,8 @@ class Runtime {
   };
   /// Called once per frame with the real time, before input (the platform's Poll).
   std::function<void(double)> onFrameStart;
+  /// Called once per frame after input, before the scene's controllers run (the back key).
+  std::function<void()> onInputHandled;
 
   /// Builds a scene's objects from JSON (inactive roots; activate with ActivateTree).
   /// Returns false and every error line when the file is broken; nothing is kept then.

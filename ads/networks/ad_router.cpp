@@ -82,8 +82,9 @@ void RoutedAdNetworks::RequestInterstitial(Adspref placement) {
     const int scene = engine::RT().sceneLoads();
     const double now = engine::RT().realTime();
     if (cap.Allows(scene, now)) {
-      const bool shown = (!ok || FamilyBlocksPrimary() || pingMs > kPrimaryPingBoundMs) ? SecondaryInterstitial(where)
-                                                                                      : PrimaryInterstitial(where);
+      const bool shown = (!ok || FamilyBlocksPrimary() || pingMs > kPrimaryPingBoundMs)
+                             ? SecondaryInterstitial(where)
+                             : PrimaryInterstitial(where);
       if (shown) cap.Shown(scene, now);
     }
     ad_analytics::AdEvent(AdAction::Request, AdType::Interstitial);
