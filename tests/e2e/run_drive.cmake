@@ -8,8 +8,15 @@ foreach(line ${directives})
   separate_arguments(args UNIX_COMMAND "${line}")
   list(APPEND extra ${args})
 endforeach()
-execute_process(COMMAND ${DINER} drive --data ${DATA} --script ${SCRIPT} ${extra}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# A script with "# restart" lines is played as several runs of the game on one data folder.
+file(STRINGS ${SCRIPT} restarts REGEX "^# restart")
+if(restarts)
+  execute_process(COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/run_restarts.py ${DINER} ${SCRIPT} ${DATA} ${extra}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+else()
+  execute_process(COMMAND ${DINER} drive --data ${DATA} --script ${SCRIPT} ${extra}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 message("${out}")
 if(err)
   message("stderr:\n${err}")
