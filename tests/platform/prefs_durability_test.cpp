@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "fault_vfs.h"
 #include "platform/sqlite_prefs.h"
 #include "temp_dir.h"
@@ -272,14 +273,7 @@ TEST_P(FlippedBit, IsSeenAndTheValueComesBackFromTheBackup) {
   EXPECT_TRUE(logs_.empty()) << AllLogs();
 }
 
-INSTANTIATE_TEST_SUITE_P(Flips, FlippedBit, ::testing::ValuesIn(kFlips),
-                         [](const ::testing::TestParamInfo<Flip>& param) {
-                           std::string name;
-                           for (const char* c = param.param.name; *c; ++c) {
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Flips, FlippedBit, ::testing::ValuesIn(kFlips), CaseName());
 
 TEST_F(PrefsDurabilityTest, ANegativeWalletIsNotProgress) {
   const std::string legacy =

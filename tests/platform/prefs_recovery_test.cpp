@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "platform/sqlite_prefs.h"
 #include "temp_dir.h"
 
@@ -130,14 +131,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndTheBackupRestored) {
   EXPECT_TRUE(logs_.empty()) << AllLogs();
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& param) {
-                           std::string name;
-                           for (const char* c = param.param.name; *c; ++c) {
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, ::testing::ValuesIn(kDamages), CaseName());
 
 TEST_F(PrefsRecoveryTest, WalAndShmFilesMoveAsideWithTheStoreAndEarlierCopiesAreKept) {
   MakeBackedUpStore();
