@@ -26,8 +26,17 @@ uint64_t Key(ObjectId id) {
 ObjectId IdOf(uint64_t k) {
   return ObjectId{uint32_t(k >> 32), uint32_t(k & 0xffffffffu)};
 }
-float Lo(const Vec3& v, int axis) {
-  return axis == 0 ? v.x : v.y;
+/// Closed intervals on every axis: a box flat along an axis still overlaps what it crosses.
+bool Overlap(const Vec3& alo, const Vec3& ahi, const Vec3& blo, const Vec3& bhi, bool is3D) {
+  return alo.x <= bhi.x && blo.x <= ahi.x && alo.y <= bhi.y && blo.y <= ahi.y &&
+         (!is3D || (alo.z <= bhi.z && blo.z <= ahi.z));
+}
+/// The cell a coordinate falls in (clamped, so far-away or broken coordinates stay in range).
+int32_t CellOf(float v, float inv) {
+  double c = std::floor(double(v) * inv);
+  if (!(c > -1e9)) return -1000000000;
+  if (c > 1e9) return 1000000000;
+  return int32_t(c);
 }
 }  // namespace
 
@@ -51,33 +60,10 @@ uint64_t Contacts::Check(GameObject* o) {
   return s.version;
 }
 
-void Contacts::Sort() {
-  // Mostly in order already (things move a little each frame): insertion sort, unless the
-  // order changed a lot (a new scene, another sweep axis).
-  const int a = axis_;
-  size_t moves = 0, limit = 8 * sorted_.size() + 64;
-  for (size_t i = 1; i < sorted_.size(); ++i) {
-    Box b = sorted_[i];
-    size_t j = i;
-    while (j > 0 && Lo(sorted_[j - 1].lo, a) > Lo(b.lo, a)) {
-      sorted_[j] = sorted_[j - 1];
-      --j;
-      if (++moves > limit) break;
-    }
-    sorted_[j] = b;
-    if (moves > limit) {
-      std::sort(sorted_.begin(), sorted_.end(),
-                [a](const Box& x, const Box& y) { return Lo(x.lo, a) < Lo(y.lo, a); });
-      return;
-    }
-  }
-}
-
 void Contacts::Step(const std::vector<ObjectId>& withCollider) {
   ++pass_;
   // This frame's boxes: cached ones stand while nothing above them changed.
   boxes_.clear();
-  double sum[2] = {0, 0}, sumSq[2] = {0, 0}, extent[2] = {0, 0};
   for (ObjectId id : withCollider) {
     GameObject* o = rt_.Get(id);
     if (!o || !o->collider || !o->collider->enabled) continue;
@@ -97,57 +83,9 @@ void Contacts::Step(const std::vector<ObjectId>& withCollider) {
       s.center = c.center;
       s.boxVersion = version;
     }
-    s.gathered = pass_;
     boxes_.push_back({o->id(), c.is3D, s.lo, s.hi});
-    for (int a = 0; a < 2; ++a) {
-      double mid = (Lo(s.lo, a) + Lo(s.hi, a)) * 0.5;
-      sum[a] += mid;
-      sumSq[a] += mid * mid;
-      extent[a] += Lo(s.hi, a) - Lo(s.lo, a);
-    }
   }
-  // Sweep along the axis where boxes overlap least: a column of boxes is swept along y, a row
-  // along x. The axis changes only when the other is clearly better.
-  if (!boxes_.empty()) {
-    double n = double(boxes_.size()), cost[2];
-    for (int a = 0; a < 2; ++a) {
-      double var = std::max(0.0, sumSq[a] / n - (sum[a] / n) * (sum[a] / n));
-      cost[a] = (extent[a] / n + 1e-6) / (std::sqrt(var) + 1e-6);
-    }
-    int other = 1 - axis_;
-    if (cost[other] * 2 < cost[axis_]) axis_ = other;
-  }
-  // Last frame's order first, then the new boxes.
-  size_t kept = 0;
-  for (const Box& b : sorted_) {
-    GameObject* o = rt_.Get(b.id);
-    if (!o || o->contact_.gathered != pass_ || o->contact_.placed == pass_) continue;
-    o->contact_.placed = pass_;
-    sorted_[kept++] = {b.id, o->collider->is3D, o->contact_.lo, o->contact_.hi};
-  }
-  sorted_.resize(kept);
-  for (const Box& b : boxes_) {
-    GameObject* o = rt_.Get(b.id);
-    if (o->contact_.placed == pass_) continue;
-    o->contact_.placed = pass_;
-    sorted_.push_back(b);
-  }
-  Sort();
-  const int a = axis_;
-  now_.clear();
-  for (size_t i = 0; i < sorted_.size(); ++i) {
-    const Box& p = sorted_[i];
-    for (size_t j = i + 1; j < sorted_.size() && Lo(sorted_[j].lo, a) <= Lo(p.hi, a); ++j) {
-      const Box& q = sorted_[j];
-      if (p.is3D != q.is3D) continue;
-      // Closed intervals: a box flat along an axis still overlaps what it crosses.
-      bool hit = a == 0 ? p.lo.y <= q.hi.y && q.lo.y <= p.hi.y : p.lo.x <= q.hi.x && q.lo.x <= p.hi.x;
-      if (hit && p.is3D) hit = p.lo.z <= q.hi.z && q.lo.z <= p.hi.z;
-      if (!hit) continue;
-      uint64_t kp = Key(p.id), kq = Key(q.id);
-      now_.push_back({std::min(kp, kq), std::max(kp, kq)});
-    }
-  }
+  FindPairs();
   std::sort(now_.begin(), now_.end());
   ended_.clear();
   std::set_difference(touching_.begin(), touching_.end(), now_.begin(), now_.end(),
@@ -157,6 +95,73 @@ void Contacts::Step(const std::vector<ObjectId>& withCollider) {
   for (const Pair& p : ended_) Deliver(p.first, p.second, 2);
   for (const Pair& p : touching_)
     Deliver(p.first, p.second, std::binary_search(previous_.begin(), previous_.end(), p) ? 1 : 0);
+}
+
+void Contacts::FindPairs() {
+  // A uniform grid about as fine as the boxes: each box goes into the cells it covers, and
+  // two boxes are compared in the one cell that holds the corner where their overlap starts,
+  // so a pair is found once. Boxes much larger than the cells are compared with every box.
+  now_.clear();
+  entries_.clear();
+  big_.clear();
+  if (boxes_.size() < 2) return;
+  double extent = 0;
+  for (const Box& b : boxes_) extent += std::max(b.hi.x - b.lo.x, b.hi.y - b.lo.y);
+  extent /= double(boxes_.size());
+  float inv = extent > 1e-6 && std::isfinite(extent) ? float(1.0 / extent) : 1.0f;
+  const int32_t kSpan = 8;  // cells a box may cover along an axis before it counts as big
+  for (uint32_t i = 0; i < boxes_.size(); ++i) {
+    const Box& b = boxes_[i];
+    int32_t x0 = CellOf(b.lo.x, inv), x1 = CellOf(b.hi.x, inv);
+    int32_t y0 = CellOf(b.lo.y, inv), y1 = CellOf(b.hi.y, inv);
+    if (int64_t(x1) - x0 >= kSpan || int64_t(y1) - y0 >= kSpan) {
+      big_.push_back(i);
+      continue;
+    }
+    for (int32_t y = y0; y <= y1; ++y)
+      for (int32_t x = x0; x <= x1; ++x) entries_.push_back({0, x, y, i});
+  }
+  // Entries grouped by cell: a counting sort over a power-of-two table of hashed cells.
+  size_t buckets = 16;
+  while (buckets < entries_.size() * 2) buckets *= 2;
+  bucketStart_.assign(buckets + 1, 0);
+  for (Entry& e : entries_) {
+    e.bucket = uint32_t((uint32_t(e.x) * 73856093u ^ uint32_t(e.y) * 19349663u) & (buckets - 1));
+    ++bucketStart_[e.bucket + 1];
+  }
+  for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  grouped_.resize(entries_.size());
+  fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (const Entry& e : entries_) grouped_[fill_[e.bucket]++] = e;
+  auto add = [&](const Box& p, const Box& q) {
+    uint64_t kp = Key(p.id), kq = Key(q.id);
+    now_.push_back({std::min(kp, kq), std::max(kp, kq)});
+  };
+  for (size_t b = 0; b < buckets; ++b) {
+    for (uint32_t i = bucketStart_[b]; i < bucketStart_[b + 1]; ++i) {
+      const Entry& ei = grouped_[i];
+      const Box& p = boxes_[ei.box];
+      for (uint32_t j = i + 1; j < bucketStart_[b + 1]; ++j) {
+        const Entry& ej = grouped_[j];
+        if (ej.x != ei.x || ej.y != ei.y) continue;  // another cell in the same bucket
+        const Box& q = boxes_[ej.box];
+        if (p.is3D != q.is3D || !Overlap(p.lo, p.hi, q.lo, q.hi, p.is3D)) continue;
+        if (CellOf(std::max(p.lo.x, q.lo.x), inv) != ei.x || CellOf(std::max(p.lo.y, q.lo.y), inv) != ei.y)
+          continue;  // found in the cell where the overlap starts
+        add(p, q);
+      }
+    }
+  }
+  for (size_t k = 0; k < big_.size(); ++k) {
+    const Box& p = boxes_[big_[k]];
+    for (uint32_t i = 0; i < boxes_.size(); ++i) {
+      const Box& q = boxes_[i];
+      if (i == big_[k] || p.is3D != q.is3D || !Overlap(p.lo, p.hi, q.lo, q.hi, p.is3D)) continue;
+      // Two big boxes meet once: from the first of them.
+      if (std::find(big_.begin(), big_.end(), i) != big_.end() && i < big_[k]) continue;
+      add(p, q);
+    }
+  }
 }
 
 namespace {

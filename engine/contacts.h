@@ -1,6 +1,8 @@
 // Contacts: bodies falling and pushed, and begin / stay / end between touching colliders.
 // Each collider keeps its world box between frames and recomputes it only when its own or a
-// parent's transform, its box or an active flag on the way up changed.
+// parent's transform, its box or an active flag on the way up changed; a uniform grid finds
+// the pairs, so neither spread boxes nor stacks in a row or a column cost more than their
+// neighbours.
 #pragma once
 
 #include <cstdint>
@@ -40,16 +42,22 @@ class Contacts {
   uint64_t Check(GameObject* o);
   /// The collider's world box, recomputed only when its transform version or box changed.
   const Box& BoxOf(GameObject* o, uint64_t version);
-  void Sort();
+  /// This frame's touching pairs (sorted later) from the boxes.
+  void FindPairs();
+  struct Entry {
+    uint32_t bucket;
+    int32_t x, y;  ///< the grid cell
+    uint32_t box;  ///< index in boxes_
+  };
   void Deliver(uint64_t ka, uint64_t kb, int kind);
 
   Runtime& rt_;
   uint32_t pass_ = 0;
   uint64_t nextVersion_ = 0;
-  int axis_ = 0;  ///< sweep axis: 0 x, 1 y
   // Work lists kept between frames, so a frame allocates nothing once they have grown.
-  std::vector<Box> boxes_, sorted_;
-  std::vector<int32_t> slotOfRank_;
+  std::vector<Box> boxes_;
+  std::vector<Entry> entries_, grouped_;
+  std::vector<uint32_t> bucketStart_, fill_, big_;
   std::vector<Pair> touching_, now_, previous_, ended_;
 };
 

@@ -97,7 +97,6 @@ class GameObject {
     // the collider's world box and what it was made from
     uint64_t boxVersion = 0;
     Vec3 size, center, lo, hi;
-    uint32_t gathered = 0, placed = 0;  ///< passes it was a collider in / placed in the sweep
   };
   ContactState contact_;
   Controller* Attach(std::unique_ptr<Controller> c);

@@ -64,13 +64,6 @@ GameObject* Runtime::Create(const std::string& name, GameObject* parent) {
   return o;
 }
 
-GameObject* Runtime::Get(ObjectId id) const {
-  if (!id || id.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[id.index];
-  if (s.generation != id.generation || !s.object || !s.object->alive_) return nullptr;
-  return s.object.get();
-}
-
 std::vector<GameObject*> Runtime::Roots() const {
   std::vector<GameObject*> out;
   for (ObjectId id : sceneRoots_)

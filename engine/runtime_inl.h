@@ -1,7 +1,15 @@
-// Template members of Runtime.
+// Template and inline members of Runtime.
 #pragma once
 
 namespace engine {
+
+// Every handle goes through Get: it is inline.
+inline GameObject* Runtime::Get(ObjectId id) const {
+  if (!id || id.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[id.index];
+  if (s.generation != id.generation || !s.object || !s.object->alive_) return nullptr;
+  return s.object.get();
+}
 
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
