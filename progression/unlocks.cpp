@@ -185,8 +185,14 @@ void UnlockVanLast::CheckLockStatus() {
 
 template <const char* KeyName>
 void CalendarVanLock<KeyName>::Start() {
+  CheckLockStatus();
+}
+template <const char* KeyName>
+void CalendarVanLock<KeyName>::CheckLockStatus() {
   if (IsOne(KeyName)) FreeParent(this);
 }
+template class CalendarVanLock<kVanFourKey>;
+template class CalendarVanLock<kVanSevenKey>;
 
 void Unlock::onclickCross() {
   cooking::Hide(lockitem);
@@ -217,8 +223,12 @@ DINER_REGISTER(Unlock_Coins, "Unlock_Coins") {
 DINER_REGISTER(UnlockVanLast, "UnlockVanLast") {
   r.Method("CheckLockStatus", &UnlockVanLast::CheckLockStatus);
 }
-DINER_REGISTER(Unlock_Vehicle, "Unlock_Vehicle") {}
-DINER_REGISTER(Unlock_Vehicle1, "Unlock_Vehicle1") {}
+DINER_REGISTER(Unlock_Vehicle, "Unlock_Vehicle") {
+  r.Method("CheckLockStatus", &Unlock_Vehicle::CheckLockStatus);
+}
+DINER_REGISTER(Unlock_Vehicle1, "Unlock_Vehicle1") {
+  r.Method("CheckLockStatus", &Unlock_Vehicle1::CheckLockStatus);
+}
 DINER_REGISTER(Unlock, "Unlock") {
   r.Field("lockitem", &Unlock::lockitem).Method("onclickCross", &Unlock::onclickCross);
 }

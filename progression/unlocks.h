@@ -76,6 +76,8 @@ template <const char* KeyName>
 class CalendarVanLock : public engine::Controller {
  public:
   void Start() override;
+  /// Frees the van when its calendar day was claimed (also right after the claim, in the scene).
+  void CheckLockStatus();
 };
 inline constexpr char kVanFourKey[] = "SelectedVanFourUnlock";
 inline constexpr char kVanSevenKey[] = "SelectedVanSevenUnlock";

@@ -5,6 +5,7 @@
 #include "cooking/steps.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
+#include "progression/daily_rewards.h"
 #include "restaurant/serving.h"
 #include "restaurant/serving_order.h"
 
@@ -27,9 +28,7 @@ void GiveVideoReward(int kind) {
       engine::LoadScene(scenes::kOrderTaking);
       break;
     case kDailyAgain:
-      // CALL SITE (timed rewards): the daily-reward calendar pays its last coin reward once
-      // more and closes; the calendar is not in the game yet.
-      engine::Log("video reward 3: no daily-reward calendar in this scene");
+      daily_rewards::PayDoublePrize();
       break;
     default:
       break;
