@@ -563,4 +563,12 @@ void Runtime::Error(const std::string& text) {
   Log("error: " + text);
 }
 
+bool Runtime::HasPendingWork() const {
+  if (pendingLoad_ || !delayedDestroy_.empty() || scheduler_.HasPendingWork() || tweens_.HasFiniteTween())
+    return true;
+  for (const auto& a : asyncLoads_)
+    if (a && !a->isDone) return true;
+  return false;
+}
+
 }  // namespace engine

@@ -107,6 +107,9 @@ class Runtime {
   /// Rises whenever an object is created or destroyed, changes parent or sibling place, or is
   /// switched on or off (what cached lookups such as the main camera depend on).
   uint64_t treeVersion() const { return treeVersion_; }
+  /// Something the game is waiting for: a due one-off call, a running sequence, a tween that will
+  /// finish, a scene load or a delayed destroy. Idle loops (repeating calls, endless tweens) are not.
+  bool HasPendingWork() const;
   bool inEndOfFrame() const { return scheduler_.inEndOfFrame(); }
 
   // --- time ---

@@ -173,4 +173,12 @@ void Scheduler::Sweep() {
                  invokes_.end());
 }
 
+bool Scheduler::HasPendingWork() const {
+  for (const InvokeEntry& i : invokes_)
+    if (!i.cancelled && i.rate <= 0) return true;
+  for (const SequenceEntry& e : sequences_)
+    if (!e.dead) return true;
+  return false;
+}
+
 }  // namespace engine

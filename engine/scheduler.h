@@ -39,6 +39,9 @@ class Scheduler {
   /// running sequence stays).
   void Sweep();
   bool inEndOfFrame() const { return inEndOfFrame_; }
+  /// A one-off call still due or a sequence still running (repeating calls never finish, so they
+  /// do not count).
+  bool HasPendingWork() const;
 
  private:
   struct InvokeEntry {

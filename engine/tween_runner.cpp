@@ -90,4 +90,10 @@ void TweenRunner::Step() {
                 tweens_.end());
 }
 
+bool TweenRunner::HasFiniteTween() const {
+  for (const auto& t : tweens_)
+    if (!t->killed && !t->paused && t->loops != -1) return true;
+  return false;
+}
+
 }  // namespace engine

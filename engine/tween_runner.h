@@ -24,6 +24,8 @@ class TweenRunner {
   /// Advances every running tween by the frame's time; finished ones go.
   void Step();
   bool empty() const { return tweens_.empty(); }
+  /// A running tween that will finish (not killed, not paused, not looping forever).
+  bool HasFiniteTween() const;
   /// Every tween still held, killed or not (killed ones go at the next step).
   const std::vector<std::unique_ptr<TweenData>>& all() const { return tweens_; }
 

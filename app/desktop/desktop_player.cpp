@@ -22,6 +22,7 @@
 #include "app/desktop/letterbox.h"
 #include "app/desktop/scene_drawer.h"
 #include "app/desktop/sdl_audio.h"
+#include "app/driver/script_recorder.h"
 #include "app/sprite_table.h"
 #include "core/prefs_store.h"
 #include "platform/desktop/desktop_services.h"
@@ -30,7 +31,6 @@ namespace {
 
 /// The logical screen everything is drawn at; the window shows it scaled with letterboxing.
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr float kMaxFrame = 0.1f;  // seconds; a long stall plays as one short step
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct Options {
@@ -42,11 +42,12 @@ struct Options {
   /// Interstitial placeholders cover the window only when asked for; rewarded videos, which a
   /// child chooses for coins, always show theirs.
   bool interstitials = false;
+  std::string record;  ///< write the session as a driver script here
 };
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: diner [--data DIR] [--scene NAME] [--scenes DIR] [--seed N]\n"
+               "usage: diner [--data DIR] [--scene NAME] [--scenes DIR] [--seed N] [--record FILE]\n"
                "             [--screenshot PATH --after SECONDS] [--bench-frames N] [--ads]\n"
                "       diner drive|check|monkey ...\n");
 }
@@ -65,7 +66,7 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       continue;
     }
     if (a != "--data" && a != "--scene" && a != "--scenes" && a != "--screenshot" && a != "--after" &&
-        a != "--bench-frames" && a != "--seed") {
+        a != "--bench-frames" && a != "--seed" && a != "--record") {
       std::fprintf(stderr, "diner: unknown option %s\n", a.c_str());
       return std::nullopt;
     }
@@ -90,6 +91,8 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       o.benchFrames = static_cast<int>(std::strtol(v, &end, 10));
       if (*end || o.benchFrames <= 0)
         return std::fprintf(stderr, "diner: --bench-frames needs a count\n"), std::nullopt;
+    } else if (a == "--record") {
+      o.record = v;
     } else if (a == "--seed") {
       o.seed = std::strtoull(v, &end, 10);
       if (*end) return std::fprintf(stderr, "diner: --seed needs a number\n"), std::nullopt;
@@ -187,7 +190,8 @@ class Player {
       ads_.Begin(kind, std::move(finished));
     });
     desk->SetScreenReader([this] { return Capture(); });
-    game_ = app::Boot(std::move(services), o_.scenes, o_.seed ? o_.seed : SDL_GetPerformanceCounter());
+    uint64_t seed = o_.seed ? o_.seed : SDL_GetPerformanceCounter();
+    game_ = app::Boot(std::move(services), o_.scenes, seed);
     engine::Runtime& rt = *game_.runtime;
     rt.screenWidth = kWidth;
     rt.screenHeight = kHeight;
@@ -208,12 +212,34 @@ class Player {
       std::fprintf(stderr, "diner: scene \"%s\" cannot be loaded:\n%s\n", o_.scene.c_str(), error.c_str());
       return 1;
     }
-    return o_.benchFrames > 0 ? Bench() : Play();
+    if (!o_.record.empty()) {
+      std::string scenes = o_.scenes != app::DefaultScenesFolder() ? o_.scenes : "";
+      recorder_ = std::make_unique<driver::ScriptRecorder>(o_.record, o_.scene, seed, scenes);
+      if (!recorder_->ok()) {
+        std::fprintf(stderr, "diner: cannot write the recording %s\n", o_.record.c_str());
+        return 1;
+      }
+      recorder_->Setup("device now " + game_.services->Time().Now().ToString());
+    }
+    int rc = o_.benchFrames > 0 ? Bench() : Play();
+    if (recorder_) {
+      recorder_->Finish(rt, game_.services->Prefs());
+      std::printf("recording: %s\n", o_.record.c_str());
+    }
+    return rc;
   }
 
  private:
-  // One frame of input, game and drawing; false once the player quits.
-  bool Frame(float dt) {
+  // One frame of input, one game step and drawing (the bench); false once the player quits.
+  bool Frame() {
+    if (!PollInput()) return false;
+    StepGame();
+    DrawFrame();
+    return !game_.services->QuitRequested();
+  }
+
+  // The window's events into the game's input queue; false once the player closes the window.
+  bool PollInput() {
     engine::Runtime& rt = *game_.runtime;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -232,10 +258,12 @@ class Player {
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
           if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-            if (ads_.active())
+            if (ads_.active()) {
               ads_.Close();
-            else
+            } else {
               rt.BackKey();
+              if (recorder_) recorder_->Back();
+            }
           }
           if (e.key.keysym.sym == SDLK_F12) pendingF12_ = true;
           if (e.key.keysym.sym == SDLK_LEFT) tiltKey_ = -1;
@@ -254,24 +282,40 @@ class Player {
           break;
       }
     }
-    Tilt(dt);
-    // While an ad covers the screen the game waits, as the app does behind a phone's ad.
+    return true;
+  }
+
+  // One fixed step of the game (1/60 s). While an ad covers the screen the game waits, as the
+  // app does behind a phone's ad.
+  void StepGame() {
+    engine::Runtime& rt = *game_.runtime;
     Uint64 t0 = SDL_GetPerformanceCounter();
-    if (ads_.active())
-      ads_.Update(dt);
-    else
-      rt.Step(dt, dt);
+    Tilt(app::kFrame);
+    if (ads_.active()) {
+      ads_.Update(app::kFrame);
+    } else {
+      if (recorder_ && rt.accelerometer.x != recordedTilt_) {
+        recordedTilt_ = rt.accelerometer.x;
+        recorder_->Device("device accel " + driver::ExactNumber(rt.accelerometer.x) + " " +
+                          driver::ExactNumber(rt.accelerometer.y) + " " +
+                          driver::ExactNumber(rt.accelerometer.z));
+      }
+      rt.Step(app::kFrame, app::kFrame);
+      if (recorder_) recorder_->Stepped(rt, game_.services->Prefs());
+      ++steps_;
+    }
     FollowSources();
+    stepSeconds_ += double(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency();
+  }
+
+  void DrawFrame() {
     Uint64 t1 = SDL_GetPerformanceCounter();
     Draw();
-    Uint64 t2 = SDL_GetPerformanceCounter();
-    stepSeconds_ += double(t1 - t0) / SDL_GetPerformanceFrequency();
-    drawSeconds_ += double(t2 - t1) / SDL_GetPerformanceFrequency();
+    drawSeconds_ += double(SDL_GetPerformanceCounter() - t1) / SDL_GetPerformanceFrequency();
     if (pendingF12_) {
       pendingF12_ = false;
       SaveF12();
     }
-    return !game_.services->QuitRequested();
   }
 
   // Playing voices take up volume and mute changes the game made this frame.
@@ -310,12 +354,18 @@ class Player {
     engine::Vec3 world = rt.ScreenToWorld({p.x, kHeight - p.y});
     if (phase == Phase::Down) {
       rt.PointerDown(world);
+      if (recorder_) recorder_->Press(world);
       pointerDown_ = true;
     } else if (phase == Phase::Move && pointerDown_) {
       rt.PointerMove(world);
+      if (recorder_) recorder_->Move(world);
     } else if (phase == Phase::Up && pointerDown_) {
       rt.PointerMove(world);
       rt.PointerUp();
+      if (recorder_) {
+        recorder_->Move(world);
+        recorder_->Release();
+      }
       pointerDown_ = false;
     }
   }
@@ -374,17 +424,32 @@ class Player {
       game_.services->Log("screenshot could not be saved");
   }
 
+  // The game runs in fixed steps of 1/60 s whatever the drawing costs: a slow frame runs two
+  // steps (a long stall a few at most, then the game slows down), so the outcome never depends on
+  // the frame rate and a recorded session plays back the same.
+  static constexpr int kMaxStepsPerFrame = 6;
   int Play() {
-    Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
-    double played = 0;
-    bool first = true;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    // The start scene's first frame runs before any input, as it does in the driver.
+    StepGame();
+    DrawFrame();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = 0;
     while (true) {
+      if (!PollInput()) return 0;
       Uint64 now = SDL_GetPerformanceCounter();
-      float dt = first ? app::kFrame : std::min(kMaxFrame, float(double(now - last) / freq));
-      first = false;
+      owed += double(now - last) / freq;
       last = now;
-      if (!Frame(dt)) return 0;
-      played += dt;
+      int ran = 0;
+      while (owed >= app::kFrame && ran < kMaxStepsPerFrame) {
+        StepGame();
+        owed -= app::kFrame;
+        ++ran;
+      }
+      if (ran == kMaxStepsPerFrame) owed = 0;
+      if (ran > 0) DrawFrame();
+      if (game_.services->QuitRequested()) return 0;
+      double played = steps_ * double(app::kFrame);
       if (!o_.screenshot.empty() && played >= o_.after) {
         if (!SavePng(Capture(), o_.screenshot)) {
           std::fprintf(stderr, "diner: cannot write the screenshot %s\n", o_.screenshot.c_str());
@@ -394,9 +459,10 @@ class Player {
                     o_.screenshot.c_str());
         return 0;
       }
-      // Without vsync (a virtual display) keep to about 60 frames a second.
+      // Without vsync (a virtual display) wait for the next step.
       double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+      double wait = app::kFrame - owed - spent;
+      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
   }
 
@@ -407,7 +473,7 @@ class Player {
     int drawnMax = 0;
     for (int i = 0; i < o_.benchFrames; ++i) {
       Uint64 t0 = SDL_GetPerformanceCounter();
-      if (!Frame(app::kFrame)) break;
+      if (!Frame()) break;
       ms.push_back(double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq);
       drawnMax = std::max(drawnMax, drawer_->drawnLastFrame());
     }
@@ -439,6 +505,9 @@ class Player {
   desktop::AdScreen ads_;
   app::Game game_;
   bool pointerDown_ = false, pendingF12_ = false;
+  std::unique_ptr<driver::ScriptRecorder> recorder_;
+  float recordedTilt_ = 0;
+  int64_t steps_ = 0;    ///< game steps run (not counting the time an ad covered the screen)
   int tiltKey_ = 0;      // -1 left arrow held, +1 right, 0 none
   float wheelTilt_ = 0;  // seconds the last wheel notch still tilts, signed by its side
   std::unordered_set<const engine::AudioSource*> live_;

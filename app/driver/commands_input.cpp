@@ -31,6 +31,34 @@ engine::GameObject* Touchable(Session& s, const std::string& cmd, const std::str
   return o;
 }
 
+/// An optional last argument: the frames to run after the input (default 1; 0 queues it for the
+/// same frame as the next input). False when it is there but not a count.
+bool ReadFrames(const ScriptLine& l, size_t at, int& frames) {
+  frames = 1;
+  if (l.args.size() <= at) return true;
+  long long n = 0;
+  if (l.args.size() != at + 1 || !ParseInt(l.args[at], n) || n < 0 || n > 36000) return false;
+  frames = static_cast<int>(n);
+  return true;
+}
+
+/// Frames that `seconds` take, tolerant of the rounding of a written number.
+int FramesFor(double seconds) {
+  return std::max(1, static_cast<int>(std::ceil(seconds * 60 - 1e-6)));
+}
+
+/// Presses at p, moves to q over `n` frames, releases.
+void DragAlong(Session& s, engine::Vec3 p, engine::Vec3 q, int n) {
+  s.rt().PointerDown(p);
+  s.Frames(1);
+  for (int i = 1; i <= n; ++i) {
+    s.rt().PointerMove(engine::Vec3::Lerp(p, q, float(i) / float(n)));
+    s.Frames(1);
+  }
+  s.rt().PointerUp();
+  s.Frames(1);
+}
+
 const char* const kClickUsage =
     "click: usage: click NAME, click X Y (world units) or click screen X Y (pixels from the top-left)";
 
@@ -70,7 +98,8 @@ void AddInputCommands(std::map<std::string, Command>& t) {
       double x = 0, y = 0;
       if (!ParseNumber(l.args[screen ? 1 : 0], x) || !ParseNumber(l.args[screen ? 2 : 1], y))
         return Fail(kClickUsage);
-      if (s.rt().pointer().held) return Fail("click: the pointer is already down (release it first)");
+      if (s.rt().input().heldOnceQueued())
+        return Fail("click: the pointer is already down (release it first)");
       engine::Vec3 p{static_cast<float>(x), static_cast<float>(y), 0};
       // Screen pixels count from the top-left corner, as a window's mouse does.
       if (screen)
@@ -93,6 +122,22 @@ void AddInputCommands(std::map<std::string, Command>& t) {
     return Ok();
   };
   t["drag"] = [](Session& s, const ScriptLine& l) {
+    if (l.args.size() == 4 || l.args.size() == 5) {
+      // Between two world points: drag X1 Y1 X2 Y2 [SECONDS].
+      double v[4] = {0, 0, 0, 0}, secs = 0.5;
+      for (int i = 0; i < 4; ++i)
+        if (!ParseNumber(l.args[i], v[i]))
+          return Fail("drag: usage: drag X1 Y1 X2 Y2 [SECONDS] (world units)");
+      if (l.args.size() == 5 && (!ParseNumber(l.args[4], secs) || secs < 0 || secs > 600))
+        return Fail("drag: SECONDS must be a number from 0 to 600");
+      if (s.rt().input().heldOnceQueued())
+        return Fail("drag: the pointer is already down (release it first)");
+      engine::Vec3 p{float(v[0]), float(v[1]), 0}, q{float(v[2]), float(v[3]), 0};
+      Value r = Ok();
+      r["hit"] = HitAt(s, p);
+      DragAlong(s, p, q, FramesFor(secs));
+      return r;
+    }
     if (l.args.size() < 2 || l.args.size() > 3)
       return Fail("drag: usage: drag NAME TARGET [SECONDS] (quote names with spaces)");
     double secs = 0.5;
@@ -106,45 +151,50 @@ void AddInputCommands(std::map<std::string, Command>& t) {
     engine::Vec3 p = s.rt().WorldPointOf(from), q = s.rt().WorldPointOf(to);
     Value r = Ok();
     r["hit"] = HitAt(s, p);
-    s.rt().PointerDown(p);
-    s.Frames(1);
-    int n = std::max(1, static_cast<int>(std::ceil(secs * 60 - 1e-9)));
-    for (int i = 1; i <= n; ++i) {
-      s.rt().PointerMove(engine::Vec3::Lerp(p, q, float(i) / float(n)));
-      s.Frames(1);
-    }
-    s.rt().PointerUp();
-    s.Frames(1);
+    DragAlong(s, p, q, FramesFor(secs));
     return r;
   };
+  // The raw pointer and the back key run FRAMES frames after the input (default 1). A recording
+  // writes 0 for all but the last input of a frame, so the replay hands them to the same frame.
   t["press"] = [](Session& s, const ScriptLine& l) {
     engine::Vec3 p;
-    if (!ReadPoint(l, p)) return Fail("press: usage: press X Y (world units)");
-    if (s.rt().pointer().held) return Fail("press: the pointer is already down (release it first)");
+    int frames = 1;
+    ScriptLine point = l;
+    if (point.args.size() > 2) point.args.resize(2);
+    if (!ReadPoint(point, p) || !ReadFrames(l, 2, frames))
+      return Fail("press: usage: press X Y [FRAMES] (world units)");
+    if (s.rt().input().heldOnceQueued()) return Fail("press: the pointer is already down (release it first)");
     Value r = Ok();
     r["hit"] = HitAt(s, p);
     s.rt().PointerDown(p);
-    s.Frames(1);
+    s.Frames(frames);
     return r;
   };
   t["move"] = [](Session& s, const ScriptLine& l) {
     engine::Vec3 p;
-    if (!ReadPoint(l, p)) return Fail("move: usage: move X Y (world units)");
+    int frames = 1;
+    ScriptLine point = l;
+    if (point.args.size() > 2) point.args.resize(2);
+    if (!ReadPoint(point, p) || !ReadFrames(l, 2, frames))
+      return Fail("move: usage: move X Y [FRAMES] (world units)");
     s.rt().PointerMove(p);
-    s.Frames(1);
+    s.Frames(frames);
     return Ok();
   };
   t["release"] = [](Session& s, const ScriptLine& l) {
-    if (!l.args.empty()) return Fail("release: takes no arguments");
-    if (!s.rt().pointer().held) return Fail("release: the pointer is not down");
+    int frames = 1;
+    if (!ReadFrames(l, 0, frames)) return Fail("release: usage: release [FRAMES]");
+    if (!s.rt().input().heldOnceQueued()) return Fail("release: the pointer is not down");
     s.rt().PointerUp();
-    s.Frames(1);
+    s.Frames(frames);
     return Ok();
   };
   t["key"] = [](Session& s, const ScriptLine& l) {
-    if (l.args.size() != 1 || l.args[0] != "back") return Fail("key: usage: key back");
+    int frames = 1;
+    if (l.args.empty() || l.args[0] != "back" || !ReadFrames(l, 1, frames))
+      return Fail("key: usage: key back [FRAMES]");
     s.rt().BackKey();
-    s.Frames(1);
+    s.Frames(frames);
     return Ok();
   };
 }

@@ -132,6 +132,7 @@ const std::map<std::string, Command>& Commands() {
     AddObjectCommands(t);
     AddInputCommands(t);
     AddDeviceCommands(t);
+    AddReplayCommands(t);
     return t;
   }();
   return table;

@@ -69,6 +69,7 @@ void AddPrefsCommands(std::map<std::string, Command>& table);
 void AddObjectCommands(std::map<std::string, Command>& table);
 void AddInputCommands(std::map<std::string, Command>& table);
 void AddDeviceCommands(std::map<std::string, Command>& table);
+void AddReplayCommands(std::map<std::string, Command>& table);
 
 /// Parses a whole number argument; false when it is not one.
 bool ParseInt(const std::string& text, long long& out);

@@ -142,7 +142,7 @@ TEST_F(DriverSession, TapClickDragAndBackReachTheGame) {
   EXPECT_EQ(Err("tap \"Probe B\""), "tap: \"Probe B\" is hidden");
   EXPECT_EQ(Err("tap Ghost"), "tap: no object named \"Ghost\"");
   EXPECT_EQ(Err("click Door"), "click: \"Door\" has no button");
-  EXPECT_EQ(Err("key home"), "key: usage: key back");
+  EXPECT_EQ(Err("key home"), "key: usage: key back [FRAMES]");
 }
 
 TEST_F(DriverSession, SameFrameFormsClickWhatIsUnderThePoint) {
