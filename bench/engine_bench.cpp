@@ -5,29 +5,9 @@
 #include <map>
 
 #include "app/boot.h"
+#include "bench/bench_mover.h"
 #include "engine/engine.h"
 #include "platform/services.h"
-
-namespace {
-
-class BenchMover : public engine::Controller {
- public:
-  int ticks = 0;
-  void Update() override { ++ticks; }
-  void Tick() { ++ticks; }
-  engine::Sequence Loop() {
-    for (;;) {
-      co_await engine::Wait(0.25);
-      ++ticks;
-    }
-  }
-};
-
-}  // namespace
-
-DINER_REGISTER(BenchMover, "BenchMover") {
-  r.Field("ticks", &BenchMover::ticks).Method("Tick", &BenchMover::Tick).Method("Loop", &BenchMover::Loop);
-}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <new>
 
+#include "bench/bench_mover.h"
 #include "engine/engine.h"
 
 // The counting allocator below frees with free(); GCC cannot see that it pairs with our new.
@@ -34,27 +35,6 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-class ScaleMover : public engine::Controller {
- public:
-  int ticks = 0;
-  void Update() override { ++ticks; }
-  void Tick() { ++ticks; }
-  engine::Sequence Loop() {
-    for (;;) {
-      co_await engine::Wait(0.25);
-      ++ticks;
-    }
-  }
-};
-
-}  // namespace
-
-DINER_REGISTER(ScaleMover, "ScaleMover") {
-  r.Field("ticks", &ScaleMover::ticks).Method("Tick", &ScaleMover::Tick).Method("Loop", &ScaleMover::Loop);
-}
-
-namespace {
-
 enum Layout { Spread, Column, Row };
 const char* LayoutName(int l) {
   return l == Spread ? "spread" : l == Column ? "column" : "row";
@@ -76,7 +56,7 @@ std::string SceneJson(int n, int layout) {
                      {"position", {x, y, 0}},
                      {"sprite", {{"picture", "box"}, {"order", i % 7}}}};
     if (collider) o[i % 2 ? "collider" : "collider3d"] = {{"size", {0.5, 0.5, 0.5}}};
-    if (i % 5 == 2) o["controllers"] = {{{"class", "ScaleMover"}, {"fields", {{"ticks", 0}}}}};
+    if (i % 5 == 2) o["controllers"] = {{{"class", "BenchMover"}, {"fields", {{"ticks", 0}}}}};
     list.push_back(o);
   }
   return nlohmann::json{{"objects", list}}.dump();
@@ -108,7 +88,7 @@ void StartWork(engine::Runtime& rt) {
       engine::tween::LocalMoveY(o, o->localPosition.y + 0.05f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
     }
   }
-  auto movers = rt.FindObjectsOfType<ScaleMover>();
+  auto movers = rt.FindObjectsOfType<BenchMover>();
   for (size_t i = 0; i < movers.size(); ++i) {
     if (i % 3 == 0) movers[i]->StartSequence(movers[i]->Loop());
     if (i % 6 == 1) movers[i]->InvokeRepeating("Tick", 0.1, 0.1);
