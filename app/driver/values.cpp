@@ -37,15 +37,18 @@ Value DescribeObject(const engine::Runtime& rt, const engine::GameObject* o) {
   if (o->sprite) {
     r["sprite"] = o->sprite->picture;
     r["spriteEnabled"] = o->sprite->enabled;
+    r["alpha"] = o->sprite->color.a;
     r["order"] = o->sprite->order;
   } else if (o->image) {
     // An interface image shows its picture the way a sprite does.
     r["sprite"] = o->image->picture;
     r["spriteEnabled"] = o->image->enabled;
+    r["alpha"] = o->image->color.a;
     r["order"] = nullptr;
   } else {
     r["sprite"] = nullptr;
     r["spriteEnabled"] = nullptr;
+    r["alpha"] = nullptr;
     r["order"] = nullptr;
   }
   r["collider"] =

@@ -1,6 +1,7 @@
 // The dough bowl's pourers and mixer, and the stirring spoon.
 #include "lines/pizza/dough_bowl.h"
 
+#include "cooking/hint_hand.h"
 #include "lines/pizza/pizza_common.h"
 
 using engine::GameObject;
@@ -20,9 +21,18 @@ const PourerMoves kWater{{1.02f, 1.96f},   false, false, 0, 1, -1, false, 3, 3.2
                          {12.74f, -0.53f}, false, true};
 }  // namespace
 
-void PizzaPourer::OnTouchDown() {
-  cooking::Hide(hand1.get());
-  cooking::Show(hand2.get());
+namespace {
+// hint: drag the thing into the bowl; while it is carried, the bowl's hand says where to let go.
+void BowlHints(GameObject* self, engine::ObjRef& hand1, engine::ObjRef& hand2) {
+  GameObject* bowl = engine::FindWithTag("Player");
+  cooking::Hint(hand1).Drag(self, bowl);
+  cooking::Hint(hand2).Drop(self, bowl);
+  cooking::Show(hand2);
+}
+}  // namespace
+
+void PizzaPourer::Awake() {
+  BowlHints(gameObject(), hand1, hand2);
 }
 
 void PizzaPourer::OnContactBegin(GameObject* other) {
@@ -38,7 +48,6 @@ engine::Sequence PizzaPourer::Pour() {
   cooking::RemoveDrag(self);
   cooking::EnableCollider(self, false);
   ScaleXY(table.get(), 1.3f, 1.3f, 0.5f);
-  cooking::Hide(hand2.get());
 
   MoveXY(self, m.tilt.x, m.tilt.y, 0.5f);
   if (m.grows) ScaleXY(self, 1.3f, 1.3f, 0.5f);
@@ -108,9 +117,8 @@ void Bowel_Coollision2RovanPizza::StopPouring() {
 
 // ---------------------------------------------------------------- the mixer
 
-void Bowel_Coollision3RovanPizza::OnTouchDown() {
-  cooking::Hide(hand1.get());
-  cooking::Show(hand2.get());
+void Bowel_Coollision3RovanPizza::Awake() {
+  BowlHints(gameObject(), hand1, hand2);
 }
 
 void Bowel_Coollision3RovanPizza::OnContactBegin(GameObject* other) {
@@ -124,7 +132,6 @@ engine::Sequence Bowel_Coollision3RovanPizza::Mix() {
   cooking::RemoveDrag(self);
   cooking::EnableCollider(self, false);
   cooking::ShowSprite(MIXTURE.get(), true);
-  cooking::Hide(hand2.get());
   cooking::EnableAnimation(anim.get(), true);
   cooking::Show(scaleitem.get());
 

@@ -35,7 +35,7 @@ class PizzaPourer : public engine::Controller {
   engine::ObjRef nextobj, table, hit, part;
   engine::ObjRef pourSound, closingSound;
 
-  void OnTouchDown() override;
+  void Awake() override;
   void OnContactBegin(engine::GameObject* other) override;
   engine::Sequence Pour();
 
@@ -80,7 +80,7 @@ class Bowel_Coollision3RovanPizza : public engine::Controller {
   engine::ObjRef hand1, hand2, scaleitem, anim, nextobj, table, water, dough, flour, part, audio, outer,
       MIXTURE;
 
-  void OnTouchDown() override;
+  void Awake() override;
   void OnContactBegin(engine::GameObject* other) override;
   engine::Sequence Mix();
 };

@@ -1,0 +1,216 @@
+// Hint hands: pointing, sliding along a drag, and leaving when the step cannot be done or is done.
+#include "cooking/hint_hand.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cooking {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// The hand picture is a finger pointing up and a little to the left; its tip sits this far
+// from the picture's centre, in parts of the picture's width and height.
+constexpr float kTipX = -0.2f, kTipY = 0.42f;
+// A drag's loop: a rest on the thing to pick up, the slide, a rest where it goes.
+constexpr float kRest = 0.35f, kSpeed = 3.5f, kMinSlide = 0.7f, kMaxSlide = 1.6f;
+
+bool Zero(float v) {
+  return std::fabs(v) < 1e-4f;
+}
+
+// The centre of what the finger should land on: the collider's box when there is one.
+Vec3 AimPoint(const GameObject* o) {
+  Vec3 p = engine::RT().WorldPointOf(o);
+  if (!o->IsUI() && o->collider) {
+    Vec3 s = o->lossyScale();
+    p = p + o->collider->center * s;
+  }
+  return p;
+}
+
+// World units per canvas unit, along x and y, at the screen's centre.
+Vec2 WorldPerCanvas() {
+  auto& rt = engine::RT();
+  Vec3 a = rt.ScreenToWorld(rt.CanvasToScreen({0, 0}));
+  Vec3 b = rt.ScreenToWorld(rt.CanvasToScreen({100, 100}));
+  return {(b.x - a.x) / 100, (b.y - a.y) / 100};
+}
+
+// The hand's drawn size in world units.
+Vec2 DrawnSize(const GameObject* hand) {
+  Vec3 s = hand->lossyScale();
+  if (hand->IsUI()) {
+    Vec2 k = WorldPerCanvas();
+    return {hand->rect->size.x * k.x * std::fabs(s.x), hand->rect->size.y * k.y * std::fabs(s.y)};
+  }
+  if (hand->sprite) return {hand->sprite->size.x * std::fabs(s.x), hand->sprite->size.y * std::fabs(s.y)};
+  return {0, 0};
+}
+
+// Moves the hand so that its centre is at the world point `centre`.
+void PutCentre(GameObject* hand, Vec3 centre) {
+  auto& rt = engine::RT();
+  if (hand->IsUI()) {
+    // Interface objects move in canvas units: shift by the difference between where the
+    // centre is drawn and where it should be.
+    Vec2 now = rt.ScreenToCanvas(rt.WorldToScreen(rt.WorldPointOf(hand)));
+    Vec2 want = rt.ScreenToCanvas(rt.WorldToScreen(centre));
+    hand->rect->anchoredPosition.x += want.x - now.x;
+    hand->rect->anchoredPosition.y += want.y - now.y;
+    return;
+  }
+  centre.z = hand->position().z;
+  hand->SetPosition(centre);
+}
+
+}  // namespace
+
+bool HintHand::Touchable(const GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  Vec3 s = o->lossyScale();
+  if (Zero(s.x) || Zero(s.y)) return false;
+  if (o->sprite && !o->sprite->enabled && !o->image) return false;
+  if (o->button && !o->button->interactable) return false;
+  if (o->collider && (!o->collider->enabled || Zero(o->collider->size.x) || Zero(o->collider->size.y)))
+    return false;
+  return true;
+}
+
+Vec3 HintHand::Fingertip(const GameObject* hand) {
+  Vec2 size = DrawnSize(hand);
+  return engine::RT().WorldPointOf(hand) + Vec3{kTipX * size.x, kTipY * size.y, 0};
+}
+
+bool HintHand::Drawn(const GameObject* hand) {
+  if (!hand || !hand->activeInHierarchy()) return false;
+  Vec3 s = hand->lossyScale();
+  if (Zero(s.x) || Zero(s.y)) return false;
+  if (hand->sprite) return hand->sprite->enabled && hand->sprite->color.a > 0.004f;
+  if (hand->image) return hand->image->enabled && hand->image->color.a > 0.004f;
+  return false;
+}
+
+bool HintHand::Held(const GameObject* o) {
+  const engine::PointerState& p = engine::RT().pointer();
+  if (!o || !p.held) return false;
+  Vec3 aim = AimPoint(o);
+  Vec2 half{0.5f, 0.5f};
+  if (!o->IsUI() && o->collider) {
+    Vec3 s = o->lossyScale();
+    half = {std::max(0.5f, o->collider->size.x * std::fabs(s.x) / 2),
+            std::max(0.5f, o->collider->size.y * std::fabs(s.y) / 2)};
+  }
+  return std::fabs(p.world.x - aim.x) <= half.x && std::fabs(p.world.y - aim.y) <= half.y;
+}
+
+const HintHand::Use* HintHand::Wanted() const {
+  for (const Use& u : uses) {
+    GameObject* what = u.what.get();
+    if (!Touchable(what)) continue;
+    if (u.kind != Use::Tap && !(u.to && u.to->activeInHierarchy())) continue;
+    // A tap or a drag waits for the finger; a drop shows while the thing is carried.
+    if (Held(what) != (u.kind == Use::Drop)) continue;
+    if (u.done && u.done()) continue;
+    return &u;
+  }
+  return nullptr;
+}
+
+void HintHand::SetClear(bool clear) {
+  GameObject* hand = gameObject();
+  engine::Color* c = hand->sprite ? &hand->sprite->color : hand->image ? &hand->image->color : nullptr;
+  if (!c) return;
+  if (alpha_ < 0) alpha_ = c->a;
+  clear_ = clear;
+  c->a = clear ? 0.0f : alpha_;
+}
+
+void HintHand::Place(const Use& u) {
+  GameObject* hand = gameObject();
+  Vec3 tip;
+  if (u.kind == Use::Drop) {
+    tip = AimPoint(u.to.get());
+  } else {
+    Vec3 from = AimPoint(u.what.get());
+    tip = from;
+    if (u.kind == Use::Drag) {
+      Vec3 dest = AimPoint(u.to.get());
+      float slide = std::clamp(Vec3::Distance(from, dest) / kSpeed, kMinSlide, kMaxSlide);
+      float loop = kRest + slide + kRest;
+      clock_ = std::fmod(clock_, loop);
+      float t = std::clamp((clock_ - kRest) / slide, 0.0f, 1.0f);
+      t = t * t * (3 - 2 * t);  // eased: the finger lifts off and sets down gently
+      tip = Vec3::Lerp(from, dest, t);
+    }
+  }
+  Vec2 size = DrawnSize(hand);
+  PutCentre(hand, tip - Vec3{kTipX * size.x, kTipY * size.y, 0});
+}
+
+void HintHand::OnEnable() {
+  clock_ = 0;
+  // The hand moves itself: a frame animation of its own would fight it.
+  cooking::EnableAnimation(gameObject(), false);
+  last_ = -1;
+  Refresh();
+}
+
+void HintHand::Refresh() {
+  if (!isActiveAndEnabled()) return;
+  const Use* u = Wanted();
+  int index = u ? static_cast<int>(u - uses.data()) : -1;
+  if (index != last_) clock_ = 0;  // a new step, or back again: the drag starts over from the thing
+  last_ = index;
+  At = u ? u->kind == Use::Drop ? u->to.get() : u->what.get() : nullptr;
+  To = u && u->kind == Use::Drag ? u->to.get() : nullptr;
+  SetClear(u == nullptr);
+  if (u) Place(*u);
+}
+
+void HintHand::Update() {
+  clock_ += engine::DeltaTime();
+  Refresh();
+}
+
+HintSetup& HintSetup::Add(HintHand::Use::Kind kind, Target what, Target to) {
+  if (!h_) return *this;
+  HintHand::Use u;
+  u.kind = kind;
+  u.what = what.o;
+  u.to = to.o;
+  h_->uses.push_back(std::move(u));
+  h_->Refresh();
+  return *this;
+}
+HintSetup& HintSetup::Tap(Target at) {
+  return Add(HintHand::Use::Tap, at, nullptr);
+}
+HintSetup& HintSetup::Drag(Target what, Target to) {
+  return Add(HintHand::Use::Drag, what, to);
+}
+HintSetup& HintSetup::Drop(Target what, Target to) {
+  return Add(HintHand::Use::Drop, what, to);
+}
+HintSetup& HintSetup::Until(std::function<bool()> done) {
+  if (h_ && !h_->uses.empty()) {
+    h_->uses.back().done = std::move(done);
+    h_->Refresh();
+  }
+  return *this;
+}
+
+HintSetup Hint(Target hand) {
+  if (!hand) return HintSetup(nullptr);
+  if (auto* h = hand->Get<HintHand>()) return HintSetup(h);
+  return HintSetup(hand->Add<HintHand>());
+}
+
+}  // namespace cooking
+
+DINER_REGISTER(cooking::HintHand, "Cooking.HintHand") {
+  r.Field("At", &cooking::HintHand::At).Field("To", &cooking::HintHand::To);
+}

@@ -1,0 +1,87 @@
+// Hint hands: the pointing hand that shows a child what to touch next, told once for every
+// cooking scene. A line says `cooking::Hint(hand).Drag(flour, bowl)` and the hand does the rest.
+//
+// The hand rests with its fingertip on the thing to touch (a tap), slides from it to where it
+// goes (a drag), or, while the thing is carried, rests where to let it go (a drop); it follows
+// both while they move. Its picture shows only while all of these hold:
+//  - the line has shown the hand: its object is active and its picture on (the step's turn
+//    comes and goes with the line's own show and hide calls, in the step's own order);
+//  - the thing to touch is in play and can be touched: active, not shrunk to nothing, its
+//    collider or button switched on (the steps are chained by switching those on and off, so a
+//    hand never points at something that cannot be done yet, or any more);
+//  - the finger is not holding it (the child is doing the step), or for a drop it is;
+//  - the step's own "done" test, when it has one, does not hold.
+// When any of them stops holding the picture turns clear; when they hold again (the item came
+// back, the step was undone) it shows again. The hand hides by clearing its picture's alpha, so
+// the line's show and hide calls keep their meaning.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "cooking/steps.h"
+#include "engine/engine.h"
+
+namespace cooking {
+
+class HintHand : public engine::Controller {
+ public:
+  /// One step the hand shows. A hand may serve several steps (one "drop it here" hand for
+  /// every jar); it shows the first of them that is wanted now.
+  struct Use {
+    enum Kind { Tap, Drag, Drop } kind = Tap;
+    engine::ObjRef what;  ///< the thing to tap or pick up
+    engine::ObjRef to;    ///< where it goes (drags and drops)
+    std::function<bool()> done;
+  };
+  std::vector<Use> uses;
+  engine::ObjRef At;  ///< what the hand points at now (empty while it is clear)
+  engine::ObjRef To;  ///< where it slides to now (empty: it rests on `At`)
+
+  void OnEnable() override;
+  void Update() override;
+  /// Puts the hand in place and shows or clears it now (after its steps changed).
+  void Refresh();
+
+  /// True while the hand's picture is drawn (active, picture on, not cleared).
+  static bool Drawn(const engine::GameObject* hand);
+  /// The world point the hand's fingertip is on.
+  static engine::Vec3 Fingertip(const engine::GameObject* hand);
+  /// True when `o` is in play and can be touched now.
+  static bool Touchable(const engine::GameObject* o);
+  /// True while the finger is down on `o`.
+  static bool Held(const engine::GameObject* o);
+
+ private:
+  const Use* Wanted() const;
+  void Place(const Use& u);
+  void SetClear(bool clear);
+  float clock_ = 0;   ///< seconds into the drag's loop
+  float alpha_ = -1;  ///< the picture's own alpha (-1: not read yet)
+  bool clear_ = false;
+  int last_ = -1;  ///< the step shown last (-1: none)
+};
+
+/// A hint hand being set up in a line's words: `Hint(hand).Tap(button)`,
+/// `Hint(hand).Drag(item, bowl)`, `Hint(hand).Drop(item, bowl)` (shown while the item is
+/// carried: "let go here"), each optionally `.Until([&] { return poured; })`. Every call adds
+/// one step to the hand. Safe on a missing hand (does nothing).
+class HintSetup {
+ public:
+  explicit HintSetup(HintHand* h) : h_(h) {}
+  HintSetup& Tap(Target at);
+  HintSetup& Drag(Target what, Target to);
+  HintSetup& Drop(Target what, Target to);
+  /// The last step's own "done" test.
+  HintSetup& Until(std::function<bool()> done);
+  HintHand* hand() const { return h_; }
+
+ private:
+  HintSetup& Add(HintHand::Use::Kind kind, Target what, Target to);
+  HintHand* h_;
+};
+
+/// The hint hand on `hand` (made the first time it is asked for).
+HintSetup Hint(Target hand);
+
+}  // namespace cooking

@@ -1,0 +1,203 @@
+// Hint hands in the game's cooking scenes, played by input: at each step the hand a child sees
+// is on the thing to do, no other hand shows, and the hand leaves once the step is done.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "cooking/hint_hand.h"
+#include "core/game_manager.h"
+#include "game_fixture.h"
+
+namespace {
+
+using cooking::HintHand;
+using engine::GameObject;
+using engine::Vec3;
+
+/// One step of a scene: the hand that must show (on `at`), then the input that does the step.
+/// Inputs: "drag A B [S]", "tap A", "click A" (a button), "hold A S", "press X Y", "move X Y",
+/// "release", "wait S". An empty hand: no hand may show.
+struct Step {
+  std::string hand, at, input;
+};
+
+struct HintScene {
+  std::string scene;
+  std::vector<Step> steps;
+  std::function<void()> prepare = [] {};
+};
+
+void PrintTo(const HintScene& s, std::ostream* os) {
+  *os << s.scene;
+}
+
+// How far the fingertip may be from what it points at, beyond its box (world units).
+constexpr float kNear = 0.3f;
+// How long a step may take to bring its hand (the tools come in after timed steps).
+constexpr double kSlowestStep = 12;
+
+const std::vector<HintScene>& Scenes() {
+  static const std::vector<HintScene> scenes = {
+      {"Pizza_Dough",
+       {{"Hand_Flour", "Flour", "drag Flour Bowl"},
+        {"Salt/Hand_Salt", "Salt", "drag Salt Bowl"},
+        {"Water/Hand_Water", "Water", "drag Water Bowl"},
+        {"Mixer/Hand_Mixer", "Mixer", "drag Mixer Bowl"},
+        {"", "", ""}}},
+  };
+  return scenes;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<HintScene>& info) {
+  std::string n;
+  for (char c : info.param.scene) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
+}
+
+class HintScenes : public testing_support::GameFixture, public ::testing::WithParamInterface<HintScene> {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    GameManager::Instance()->ResetForTests();
+    Boot();
+    GetParam().prepare();
+    Load(GetParam().scene);
+  }
+
+  // Every hint hand of the scene: objects carrying a hint hand or showing a hand picture.
+  static bool IsHand(const GameObject* o) {
+    if (o->Get<HintHand>()) return true;
+    std::string p = o->sprite ? o->sprite->picture : o->image ? o->image->picture : "";
+    return p == "hand" || p == "hand_point" || p.rfind("hint_", 0) == 0;
+  }
+  void Hands(GameObject* o, std::vector<GameObject*>& out) {
+    if (IsHand(o)) out.push_back(o);
+    for (int i = 0; i < o->childCount(); ++i) Hands(o->GetChild(i), out);
+  }
+  std::vector<std::string> DrawnHands() {
+    std::vector<GameObject*> all;
+    for (GameObject* root : rt->Roots()) Hands(root, all);
+    std::vector<std::string> names;
+    for (GameObject* h : all)
+      if (HintHand::Drawn(h)) names.push_back(h->Path());
+    return names;
+  }
+
+  // Distance from the fingertip to the box of `o`, or to the path to its drop place.
+  static float Off(Vec3 tip, const GameObject* o, const GameObject* to) {
+    Vec3 c = engine::RT().WorldPointOf(o);
+    Vec3 half{0.25f, 0.25f, 0};
+    if (!o->IsUI() && o->collider) {
+      Vec3 s = o->lossyScale();
+      c = c + o->collider->center * s;
+      half = {std::fabs(o->collider->size.x * s.x) / 2, std::fabs(o->collider->size.y * s.y) / 2, 0};
+    }
+    float dx = std::max(0.0f, std::fabs(tip.x - c.x) - half.x);
+    float dy = std::max(0.0f, std::fabs(tip.y - c.y) - half.y);
+    float onBox = std::sqrt(dx * dx + dy * dy);
+    if (!to) return onBox;
+    // A drag's hand slides from the thing to where it goes.
+    Vec3 d = engine::RT().WorldPointOf(to);
+    Vec3 ab = d - c, ap = tip - c;
+    float len2 = ab.x * ab.x + ab.y * ab.y;
+    float t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0;
+    Vec3 q = c + ab * t;
+    return std::min(onBox, std::hypot(tip.x - q.x, tip.y - q.y));
+  }
+
+  void Do(const std::string& input) {
+    std::istringstream in(input);
+    std::string verb, a, b;
+    in >> verb;
+    if (verb == "drag") {
+      double s = 0.5;
+      in >> a >> b;
+      in >> s;
+      Drag(a, b, s);
+    } else if (verb == "tap") {
+      in >> a;
+      Tap(a);
+    } else if (verb == "click") {
+      in >> a;
+      ASSERT_NE(Obj(a), nullptr) << a;
+      ASSERT_TRUE(rt->Click(Obj(a))) << a;
+      Frames(1);
+    } else if (verb == "hold") {
+      double s = 1;
+      in >> a >> s;
+      ASSERT_NE(Obj(a), nullptr) << a;
+      rt->PointerDown(rt->WorldPointOf(Obj(a)));
+      Wait(s);
+      rt->PointerUp();
+      Frames(1);
+    } else if (verb == "press" || verb == "move") {
+      float x = 0, y = 0;
+      in >> x >> y;
+      if (verb == "press")
+        rt->PointerDown({x, y, 0});
+      else
+        rt->PointerMove({x, y, 0});
+      Frames(1);
+    } else if (verb == "release") {
+      rt->PointerUp();
+      Frames(1);
+    } else if (verb == "wait") {
+      double s = 0;
+      in >> s;
+      Wait(s);
+    } else {
+      FAIL() << "unknown input: " << input;
+    }
+  }
+
+  // Frames until `hand` is drawn; false when it never comes.
+  bool WaitForHand(GameObject* hand) {
+    for (int i = 0; i < kSlowestStep * 60; ++i) {
+      if (HintHand::Drawn(hand)) return true;
+      Frames(1);
+    }
+    return HintHand::Drawn(hand);
+  }
+};
+
+TEST_P(HintScenes, EachStepShowsOneHandOnTheThingToDoAndItLeavesWhenDone) {
+  const std::vector<Step>& steps = GetParam().steps;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + (s.hand.empty() ? "no hand" : s.hand) + " / " +
+                 s.input);
+    if (s.hand.empty()) {
+      Wait(1);
+      EXPECT_EQ(DrawnHands(), std::vector<std::string>{});
+    } else {
+      GameObject* hand = Obj(s.hand);
+      GameObject* at = Obj(s.at);
+      ASSERT_NE(hand, nullptr) << s.hand;
+      ASSERT_NE(at, nullptr) << s.at;
+      ASSERT_TRUE(WaitForHand(hand)) << s.hand << " never shows";
+      EXPECT_EQ(DrawnHands(), std::vector<std::string>{hand->Path()}) << "one hand at a time";
+      const HintHand* h = hand->Get<HintHand>();
+      EXPECT_NE(h, nullptr) << s.hand << " is no hint hand";
+      if (h) {
+        EXPECT_EQ(h->At.get(), at) << s.hand << " points at " << (h->At ? h->At->name : "nothing");
+      }
+      EXPECT_LE(Off(HintHand::Fingertip(hand), at, h ? h->To.get() : nullptr), kNear)
+          << s.hand << " is off " << s.at;
+    }
+    if (s.input.empty()) continue;
+    Do(s.input);
+    if (HasFatalFailure()) return;
+    // Done: the hand leaves (unless the next step uses it again).
+    bool again = i + 1 < steps.size() && steps[i + 1].hand == s.hand;
+    if (!s.hand.empty() && !again) {
+      Frames(1);
+      EXPECT_FALSE(HintHand::Drawn(Obj(s.hand))) << s.hand << " stays after its step";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, HintScenes, ::testing::ValuesIn(Scenes()), CaseName);
+
+}  // namespace
