@@ -1,4 +1,4 @@
-// The two countdown vans and the two cars.
+// The two countdown vans.
 #include "progression/van_rewards.h"
 
 #include <algorithm>
@@ -135,20 +135,6 @@ void CountdownVan::OnChechCross() {
   gameObject()->SetActive(false);
 }
 
-// ---------------------------------------------------------------- cars
-
-void Car_Controller::Start() {
-  cooking::Show(Car2);
-  cooking::Hide(Car1);
-  CarCount = 0;
-}
-void Car_Controller::OnclickCarControll() {
-  const bool first = CarCount == 0;
-  cooking::SetShown(Car1, first);
-  cooking::SetShown(Car2, !first);
-  CarCount = first ? 1 : 0;
-}
-
 DINER_REGISTER(CountdownVan, "CountdownVan") {
   using C = CountdownVan;
   r.Field("RemaingTime", &C::RemaingTime)
@@ -169,10 +155,4 @@ DINER_REGISTER(Claimed_Controller, "Claimed_Controller") {
 }
 DINER_REGISTER(Claimed_Controller1, "Claimed_Controller1") {
   r.Base<CountdownVan>();
-}
-DINER_REGISTER(Car_Controller, "Car_Controller") {
-  r.Field("Car1", &Car_Controller::Car1)
-      .Field("Car2", &Car_Controller::Car2)
-      .Field("CarCount", &Car_Controller::CarCount)
-      .Method("OnclickCarControll", &Car_Controller::OnclickCarControll);
 }

@@ -71,12 +71,3 @@ class Claimed_Controller1 : public CountdownVan {
  public:
   const VanKeys& Keys() const override;
 };
-
-/// Two cars of a scene taking turns: a tap shows the other one.
-class Car_Controller : public engine::Controller {
- public:
-  engine::ObjRef Car1, Car2;
-  int CarCount = 0;
-  void Start() override;
-  void OnclickCarControll();
-};

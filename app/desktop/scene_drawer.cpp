@@ -155,6 +155,8 @@ void SceneDrawer::DrawSprite(const engine::Runtime& rt, const GameObject* o,
   int flip = SDL_FLIP_NONE;
   if (sp.flipX != (s.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (sp.flipY != (s.y < 0)) flip |= SDL_FLIP_VERTICAL;
+  // Turned half round about y (a car driving back the other way), a flat picture shows its mirror.
+  if (std::cos(o->rotation().y * 3.14159265f / 180) < 0) flip ^= SDL_FLIP_HORIZONTAL;
   SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
   double angle = -o->rotation().z;
   // Opaque, upright pictures (backdrops, counters) skip blending: much cheaper on a software renderer.
