@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cooking/drag_skeleton.h"
+
 namespace cooking {
 
 using engine::GameObject;
@@ -67,6 +69,17 @@ void PutCentre(GameObject* hand, Vec3 centre) {
   hand->SetPosition(centre);
 }
 
+// A thing to drag can still be dragged: its drag controller, when it has one, is not taken off.
+bool Draggable(const GameObject* o) {
+  bool any = false;
+  for (const auto& c : o->controllers())
+    if (auto* d = dynamic_cast<DragController*>(c.get())) {
+      if (d->enabled()) return true;
+      any = true;
+    }
+  return !any;
+}
+
 }  // namespace
 
 bool HintHand::Touchable(const GameObject* o) {
@@ -74,10 +87,10 @@ bool HintHand::Touchable(const GameObject* o) {
   Vec3 s = o->lossyScale();
   if (Zero(s.x) || Zero(s.y)) return false;
   if (o->sprite && !o->sprite->enabled && !o->image) return false;
-  if (o->button && !o->button->interactable) return false;
-  if (o->collider && (!o->collider->enabled || Zero(o->collider->size.x) || Zero(o->collider->size.y)))
-    return false;
-  return true;
+  // What catches a touch: a collider with area, a button, an image that takes touches.
+  if (o->button) return o->button->interactable;
+  if (o->collider) return o->collider->enabled && !Zero(o->collider->size.x) && !Zero(o->collider->size.y);
+  return o->touchButton || (o->image && o->image->raycastTarget);
 }
 
 Vec3 HintHand::Fingertip(const GameObject* hand) {
@@ -111,9 +124,10 @@ const HintHand::Use* HintHand::Wanted() const {
   for (const Use& u : uses) {
     GameObject* what = u.what.get();
     if (!Touchable(what)) continue;
-    if (u.kind != Use::Tap && !(u.to && u.to->activeInHierarchy())) continue;
+    if (u.kind != Use::Tap && (!Draggable(what) || !(u.to && u.to->activeInHierarchy()))) continue;
     // A tap or a drag waits for the finger; a drop shows while the thing is carried.
     if (Held(what) != (u.kind == Use::Drop)) continue;
+    if (u.when && !u.when()) continue;
     if (u.done && u.done()) continue;
     return &u;
   }
@@ -198,6 +212,14 @@ HintSetup& HintSetup::Drop(Target what, Target to) {
 HintSetup& HintSetup::Until(std::function<bool()> done) {
   if (h_ && !h_->uses.empty()) {
     h_->uses.back().done = std::move(done);
+    h_->Refresh();
+  }
+  return *this;
+}
+
+HintSetup& HintSetup::When(std::function<bool()> when) {
+  if (h_ && !h_->uses.empty()) {
+    h_->uses.back().when = std::move(when);
     h_->Refresh();
   }
   return *this;

@@ -8,9 +8,11 @@
 //    comes and goes with the line's own show and hide calls, in the step's own order);
 //  - the thing to touch is in play and can be touched: active, not shrunk to nothing, its
 //    collider or button switched on (the steps are chained by switching those on and off, so a
-//    hand never points at something that cannot be done yet, or any more);
+//    hand never points at something that cannot be done yet, or any more), and a thing to
+//    drag still has its drag controller;
 //  - the finger is not holding it (the child is doing the step), or for a drop it is;
-//  - the step's own "done" test, when it has one, does not hold.
+//  - the step's own "done" test, when it has one, does not hold, and its "turn" test, when it
+//    has one, holds.
 // When any of them stops holding the picture turns clear; when they hold again (the item came
 // back, the step was undone) it shows again. The hand hides by clearing its picture's alpha, so
 // the line's show and hide calls keep their meaning.
@@ -30,8 +32,9 @@ class HintHand : public engine::Controller {
   /// every jar); it shows the first of them that is wanted now.
   struct Use {
     enum Kind { Tap, Drag, Drop } kind = Tap;
-    engine::ObjRef what;  ///< the thing to tap or pick up
-    engine::ObjRef to;    ///< where it goes (drags and drops)
+    engine::ObjRef what;         ///< the thing to tap or pick up
+    engine::ObjRef to;           ///< where it goes (drags and drops)
+    std::function<bool()> when;  ///< the step's turn (empty: whenever the hand is shown)
     std::function<bool()> done;
   };
   std::vector<Use> uses;
@@ -47,7 +50,8 @@ class HintHand : public engine::Controller {
   static bool Drawn(const engine::GameObject* hand);
   /// The world point the hand's fingertip is on.
   static engine::Vec3 Fingertip(const engine::GameObject* hand);
-  /// True when `o` is in play and can be touched now.
+  /// True when `o` is in play and can be touched now: active, not shrunk to nothing, its
+  /// picture on, and its collider, button or touch-taking image switched on.
   static bool Touchable(const engine::GameObject* o);
   /// True while the finger is down on `o`.
   static bool Held(const engine::GameObject* o);
@@ -64,7 +68,8 @@ class HintHand : public engine::Controller {
 
 /// A hint hand being set up in a line's words: `Hint(hand).Tap(button)`,
 /// `Hint(hand).Drag(item, bowl)`, `Hint(hand).Drop(item, bowl)` (shown while the item is
-/// carried: "let go here"), each optionally `.Until([&] { return poured; })`. Every call adds
+/// carried: "let go here"), each optionally `.Until([&] { return poured; })` and
+/// `.When([&] { return baseIsOn; })`. Every call adds
 /// one step to the hand. Safe on a missing hand (does nothing).
 class HintSetup {
  public:
@@ -74,6 +79,8 @@ class HintSetup {
   HintSetup& Drop(Target what, Target to);
   /// The last step's own "done" test.
   HintSetup& Until(std::function<bool()> done);
+  /// The last step's turn, where the hand serves several steps: shown only while it holds.
+  HintSetup& When(std::function<bool()> when);
   HintHand* hand() const { return h_; }
 
  private:

@@ -1,6 +1,7 @@
 // "Baking": plates, oven door, tray into the oven, take-out.
 #include "lines/pizza/baking.h"
 
+#include "cooking/hint_hand.h"
 #include "effects/tap_animations.h"
 #include "lines/pizza/pizza_common.h"
 #include "lines/pizza/toppings.h"
@@ -48,6 +49,9 @@ void Main_BakingROvanPizza::Start() {
   if (auto* p = pizza::PerShape(piza_shaps)) cooking::Show(p->get());
   if (auto* d = pizza::PerShape(destbine)) cooking::Show(d->get());
   ispizza = true;
+  // hints: tap the oven door open, then carry the tray into the oven
+  cooking::Hint(hand).Tap(door);
+  cooking::Hint(platehand).Drag(Main_plate, engine::Find("Oven_Inside"));
 }
 
 void Main_BakingROvanPizza::OnclickPIzza() {
@@ -93,9 +97,12 @@ engine::Sequence Main_BakingROvanPizza::Onclickanimate() {
 
 // ---------------------------------------------------------------- plates
 
-void Plate_collisionROvanPizza::OnTouchDown() {
-  cooking::Hide(hand1.get());
-  cooking::Show(hand2.get());
+void Plate_collisionROvanPizza::Awake() {
+  // hint: tip this plate over the pizza; while it is carried, the pizza's hand says where
+  GameObject* pizza = engine::FindWithTag("Player");
+  cooking::Hint(hand1).Drag(gameObject(), pizza);
+  cooking::Hint(hand2).Drop(gameObject(), pizza);
+  cooking::Show(hand2);
 }
 
 void Plate_collisionROvanPizza::OnContactBegin(GameObject* other) {
@@ -110,7 +117,6 @@ engine::Sequence Plate_collisionROvanPizza::Empty() {
   cooking::RemoveDrag(self);
   // Its box is gone for good.
   self->collider.reset();
-  cooking::Hide(hand2.get());
 
   for (GameObject* o : {bg.get(), MainItem.get(), table.get(), nextitem.get()}) ScaleXY(o, 1.3f, 1.3f, 0.5f);
   MoveXY(MainItem.get(), -0.09f, 0.63f, 0.5f);

@@ -32,7 +32,7 @@ class Plate_collisionROvanPizza : public engine::Controller {
   engine::ObjRef hand1, hand2, current_item, plateitem, bg, table, nextitem, MainItem, nextobj, hit;
   std::vector<std::string> audio;  ///< clips, one played at random
 
-  void OnTouchDown() override;
+  void Awake() override;
   void OnContactBegin(engine::GameObject* other) override;
   engine::Sequence Empty();
 };

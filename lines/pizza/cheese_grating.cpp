@@ -1,6 +1,7 @@
 // Cheese choice and grating.
 #include "lines/pizza/cheese_grating.h"
 
+#include "cooking/hint_hand.h"
 #include "core/game_manager.h"
 #include "lines/pizza/pizza_common.h"
 
@@ -10,6 +11,16 @@ engine::CRef<chess_cresing_controlerRovanPizza> chess_cresing_controlerRovanPizz
 
 void chess_cresing_controlerRovanPizza::Start() {
   ins = this;
+  // hints: a cheese block onto its grater (either one, until one is in), then the grater's button
+  auto& rt = engine::RT();
+  engine::ObjRef yellow = rt.Find("Chess2/yellow_chess"), white = rt.Find("Chees1/white_chess");
+  auto chosen = [yellow, white] {
+    return !yellow || !white || !yellow->activeSelf() || !white->activeSelf();
+  };
+  cooking::Hint(chess_hand).Drag(yellow, rt.Find("cresher")).Until(chosen);
+  cooking::Hint(chess_hand).Drag(white, rt.Find("cresher1")).Until(chosen);
+  cooking::Hint(BTN_HAND).Tap(rt.Find("Grating_Yellow/chess_btn"));
+  cooking::Hint(BTN_HAND).Tap(rt.Find("Grating_White/chess_btn_whtihe"));
 }
 
 static chess_cresing_controlerRovanPizza& Grating() {
@@ -18,7 +29,6 @@ static chess_cresing_controlerRovanPizza& Grating() {
 
 void chess_settingRovanPizza::OnTouchDown() {
   auto& g = Grating();
-  cooking::Hide(g.chess_hand.get());
   pizza::StopTweenController(gameObject());
   gameObject()->SetParent(g.panle.get());
 }
@@ -31,7 +41,6 @@ void chess_settingRovanPizza::OnTouchUp() {
     self->SetParent(g.chess2.get());
   else if (self->name == "white_chess")
     self->SetParent(g.chees1.get());
-  cooking::Show(g.chess_hand.get());
 }
 
 void chess_settingRovanPizza::OnContactBegin(GameObject* other) {
@@ -42,14 +51,12 @@ void chess_settingRovanPizza::OnContactBegin(GameObject* other) {
   if (!yellow && !white) return;
   GameManager::Instance()->chess_value = yellow ? 2 : 1;
   if (white) cooking::Show(g.BTN_HAND.get());
-  cooking::ShowSprite(g.chess_hand.get(), false);
   cooking::Show((yellow ? g.cressing_obj : g.cresing_obj2).get());
   cooking::Hide((yellow ? g.cresing_obj2 : g.cressing_obj).get());
   cooking::Hide((yellow ? g.creasing2 : g.creasing1).get());
   engine::tween::LocalMove(g.bowl1.get(), {1500, 1, 0}, 1);
   engine::tween::LocalMove(g.bowl2.get(), {1500, 1, 0}, 1);
   if (yellow) cooking::Show(g.BTN_HAND.get());
-  cooking::Hide(g.chess_hand.get());
   other->body.reset();
   self->SetActive(false);
 }

@@ -1,6 +1,7 @@
 // "OvenScene": heat dial, timer, closing and the hand-over to packing.
 #include "lines/pizza/oven.h"
 
+#include "cooking/hint_hand.h"
 #include "lines/pizza/pizza_common.h"
 #include "lines/pizza/toppings.h"
 #include "restaurant/packing.h"
@@ -10,6 +11,10 @@ using engine::GameObject;
 engine::CRef<Oven_controlerRovanPizza> Oven_controlerRovanPizza::Ins;
 
 void Oven_controlerRovanPizza::Start() {
+  // hints: the On button, then less or more heat
+  cooking::Hint(hand).Tap(on_btn);
+  cooking::Hint(mins_hand).Tap(mins_btn);
+  cooking::Hint(plus_hand).Tap(plus_btn);
   cooking::Show(hand.get());
   btn_count = false;
   active_btn = false;

@@ -1,6 +1,7 @@
 // The sauce scene's ingredients, shaker and beater.
 #include "lines/pizza/sauce.h"
 
+#include "cooking/hint_hand.h"
 #include "lines/pizza/pizza_common.h"
 
 using engine::GameObject;
@@ -33,6 +34,23 @@ void wagitalbe_scriptRovanPizza::Start() {
   scene_val = 0;
   dss = FindInScene<down_scriptRovanPizza>();
   cooking::ShowBanner();
+  // hints: each jar and vegetable into the bowl (the hand over the bowl says where while one is
+  // carried), then, once the fifth is in, the beater stirs
+  auto& rt = engine::RT();
+  GameObject* into = engine::Find("bowl");
+  for (auto* jar : rt.FindObjectsOfType<drag_objects_scriptsRovanPizza>()) {
+    cooking::Hint(hand).Drag(jar->gameObject(), into);
+    cooking::Hint(jar->hand).Drop(jar->gameObject(), into);
+  }
+  for (auto* veg : rt.FindObjectsOfType<VagitablesRovanPizza>()) {
+    cooking::Hint(hand).Drag(veg->gameObject(), into);
+    cooking::Hint(veg->hand).Drop(veg->gameObject(), into);
+  }
+  engine::CRef<sauce_beaterRovanPizza> stir(beater->Get<sauce_beaterRovanPizza>());
+  cooking::Hint(hand)
+      .Drag(beater, rt.Find("Stage/bowl/mixing_clider"))
+      .When([] { return scene_val > 4; })
+      .Until([stir] { return !stir || cooking::PictureOf(stir->final_dough) == stir->final_look; });
 }
 
 void wagitalbe_scriptRovanPizza::Beater_func() {
@@ -68,13 +86,10 @@ void drag_objects_scriptsRovanPizza::Start() {
 }
 
 void drag_objects_scriptsRovanPizza::OnTouchDown() {
-  if (wss) cooking::Hide(wss->hand.get());  // the first hint pointed at the jars: one is picked up
   if (GameObject* b = engine::Find("bowl")) engine::tween::Scale(b, 1.1f, 0.5f);
-  cooking::ShowPicture(hand.get(), true);
 }
 
 void drag_objects_scriptsRovanPizza::OnTouchUp() {
-  cooking::ShowPicture(hand.get(), false);
   if (GameObject* b = engine::Find("bowl")) engine::tween::Scale(b, 1.0f, 0.5f);
   if (!set_value) gameObject()->localPosition = {old_position_x, old_position_y, old_position_z};
 }
@@ -86,7 +101,6 @@ void drag_objects_scriptsRovanPizza::OnContactBegin(GameObject* other) {
 
 engine::Sequence drag_objects_scriptsRovanPizza::Pour() {
   GameObject* self = gameObject();
-  cooking::ShowPicture(hand.get(), false);
   pizza::StopTweenController(parent.get());
   ++wagitalbe_scriptRovanPizza::scene_val;
   cooking::Play(vo.get());
@@ -141,14 +155,11 @@ void VagitablesRovanPizza::OnEnable() {
 
 void VagitablesRovanPizza::OnTouchDown() {
   if (!Mine()) return;
-  if (wss) cooking::Hide(wss->hand.get());
-  cooking::ShowPicture(hand.get(), true);
   bowl->localScale = {0.9f, 0.9f, 1};
 }
 
 void VagitablesRovanPizza::OnTouchUp() {
   if (!Mine()) return;
-  cooking::ShowPicture(hand.get(), false);
   bowl->localScale = {0.88f, 0.88f, 1};
   gameObject()->localPosition = {posi_x, posi_y, posi_z};
 }
@@ -156,7 +167,6 @@ void VagitablesRovanPizza::OnTouchUp() {
 void VagitablesRovanPizza::OnContactBegin(GameObject* other) {
   GameObject* self = gameObject();
   if (!Mine() || other->tag != "Finish" || !self->collider || !self->collider->enabled) return;
-  cooking::ShowPicture(hand.get(), false);
   pizza::StopTweenController(parent.get());
   engine::tween::Pause(self);
   engine::RT().PlayParticles(obj_particles.get());
@@ -183,7 +193,6 @@ void down_scriptRovanPizza::Start() {
 }
 
 void down_scriptRovanPizza::OnTouchDown() {
-  cooking::Hide(vs->hand.get());
   cooking::Play(gameObject());
   if (touch) return;
   touch = true;

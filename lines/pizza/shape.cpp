@@ -1,6 +1,7 @@
 // The shape scene: shape choice and main-item check, rolling and cutting.
 #include "lines/pizza/shape.h"
 
+#include "cooking/hint_hand.h"
 #include "core/game_manager.h"
 #include "lines/pizza/pizza_common.h"
 
@@ -48,6 +49,8 @@ void SelectRovanPizza::Chaging_piza_left() {
 
 void Main_shape_CuttingRovanPizza::Start() {
   ins = this;
+  // hint: roll the pin over the dough until it is full size (the pin then leaves)
+  cooking::Hint(hand).Drag(roller, outer);
   cooking::Hide(hand.get());
   cooking::Hide(outer.get());
   for (auto& c : cutter_shap) cooking::Hide(c.get());
@@ -111,8 +114,6 @@ void RollerRovanPizza::OnTouchDown() {
   isroller = true;
   StartSequence(Flip());
   is_scale = false;
-  if (Main_shape_CuttingRovanPizza::ins)
-    cooking::ShowSprite(Main_shape_CuttingRovanPizza::ins->hand.get(), false);
 }
 void RollerRovanPizza::OnTouchDrag() {
   is_scale = true;
@@ -120,8 +121,6 @@ void RollerRovanPizza::OnTouchDrag() {
 void RollerRovanPizza::OnTouchUp() {
   isroller = false;
   is_scale = false;
-  if (Main_shape_CuttingRovanPizza::ins)
-    cooking::ShowSprite(Main_shape_CuttingRovanPizza::ins->hand.get(), true);
 }
 
 engine::Sequence RollerRovanPizza::Flip() {

@@ -1,6 +1,7 @@
 // "5-pouring": base, sauce and cheese spreading over the mask grid.
 #include "lines/pizza/spreading.h"
 
+#include "cooking/hint_hand.h"
 #include "lines/pizza/pizza_common.h"
 
 using engine::GameObject;
@@ -23,6 +24,14 @@ void pouring_scriptRovanPizza::Start() {
   for (auto& d : dougs) cooking::Hide(d.get());
   for (auto& s : souces) cooking::Hide(s.get());
   if (auto* p = pizza::PerShape(pizza_drag_sprites)) cooking::SetPicture(pizza_drag.get(), *p);
+  // hints: rub the cheese over the board, lay the base on it, then rub the sauce once the base is on
+  GameObject* board = engine::Find("Table");
+  engine::ObjRef base = pizza_drag;
+  cooking::Hint(chess_hand).Drag(engine::Find("chess_drag"), board);
+  cooking::Hint(pizza_hand).Drag(pizza_drag, board);
+  cooking::Hint(chess_hand).Drag(engine::RT().Find("Bowl_Rail/Sauce_Bowl/sopne"), board).When([base] {
+    return base && !base->activeSelf();
+  });
 }
 
 void pouring_scriptRovanPizza::Next() {
@@ -31,13 +40,6 @@ void pouring_scriptRovanPizza::Next() {
 }
 
 // ---------------------------------------------------------------- the base
-
-void pizza_drag_scriptRovanPizza::OnTouchDown() {
-  cooking::Hide(pouring_scriptRovanPizza::inst->pizza_hand.get());
-}
-void pizza_drag_scriptRovanPizza::OnTouchUp() {
-  cooking::Show(pouring_scriptRovanPizza::inst->pizza_hand.get());
-}
 
 void pizza_drag_scriptRovanPizza::OnContactBegin(GameObject* other) {
   if (other->tag != "mask") return;
@@ -58,7 +60,6 @@ void pizza_drag_scriptRovanPizza::Active_chess_hand() {
 
 void souce_pouring_sciptRovanPizza::OnContactBegin(GameObject* other) {
   if (other->tag == "mask") {
-    cooking::ShowSprite(pouring_scriptRovanPizza::inst->chess_hand.get(), false);
     pizza::UncoverMask(other);
     cooking::Play(gameObject());
   }
@@ -83,10 +84,7 @@ engine::Sequence souce_pouring_sciptRovanPizza::Finish() {
 // ---------------------------------------------------------------- cheese
 
 void chess_drag_scriptRovanPizza::OnContactBegin(GameObject* other) {
-  if (other->tag == "mask") {
-    cooking::ShowSprite(pouring_scriptRovanPizza::inst->chess_hand.get(), false);
-    pizza::UncoverMask(other);
-  }
+  if (other->tag == "mask") pizza::UncoverMask(other);
   ++chess_count;
   if (chess_count < 200) return;
   GameObject* self = gameObject();

@@ -23,8 +23,6 @@ class pouring_scriptRovanPizza : public engine::Controller {
 /// The shaped base ("pizza_drag"), laid onto the grid once the cheese is spread.
 class pizza_drag_scriptRovanPizza : public engine::Controller {
  public:
-  void OnTouchDown() override;
-  void OnTouchUp() override;
   void OnContactBegin(engine::GameObject* other) override;
   void Active_chess_hand();
 };

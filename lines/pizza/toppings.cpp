@@ -1,6 +1,7 @@
 // Toppings: choosing, placing, the bin, Next to the oven and the decoration check.
 #include "lines/pizza/toppings.h"
 
+#include "cooking/hint_hand.h"
 #include "core/game_manager.h"
 #include "lines/pizza/pizza_common.h"
 
@@ -84,6 +85,8 @@ void topping_itemsRovanPizza::Start() {
   }
   for (auto& p : items_panel) cooking::Hide(p.get());
   if (!items_panel.empty()) cooking::Show(items_panel[0].get());
+  // hint: once a topping is chosen, tap the pizza to put it on
+  if (auto* b = pizza::PerShape(bowl)) cooking::Hint(hand).Tap(*b);
 }
 
 void topping_itemsRovanPizza::ResetGlows() {

@@ -9,6 +9,7 @@
 #include "cooking/hint_hand.h"
 #include "core/game_manager.h"
 #include "game_fixture.h"
+#include "lines/pizza/shape.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ using engine::GameObject;
 using engine::Vec3;
 
 /// One step of a scene: the hand that must show (on `at`), then the input that does the step.
-/// Inputs: "drag A B [S]", "tap A", "click A" (a button), "hold A S", "press X Y", "move X Y",
-/// "release", "wait S". An empty hand: no hand may show.
+/// Inputs, several joined by "; ": "drag A B [S]", "tap A", "click A" (a button), "hold A S",
+/// "press X Y", "move X Y", "release", "wait S", and "scrub A X0 Y0 X1 Y1 DY" (pick A up and rub
+/// it row by row over the rectangle, rows DY apart). An empty hand: no hand may show.
 struct Step {
   std::string hand, at, input;
 };
@@ -38,14 +40,68 @@ constexpr float kNear = 0.3f;
 // How long a step may take to bring its hand (the tools come in after timed steps).
 constexpr double kSlowestStep = 12;
 
+void PizzaShape() {
+  SelectRovanPizza::select_value = 1;  // the round pizza, chosen in the shape scene
+}
+
 const std::vector<HintScene>& Scenes() {
   static const std::vector<HintScene> scenes = {
+      // ---- pizza
       {"Pizza_Dough",
        {{"Hand_Flour", "Flour", "drag Flour Bowl"},
         {"Salt/Hand_Salt", "Salt", "drag Salt Bowl"},
         {"Water/Hand_Water", "Water", "drag Water Bowl"},
         {"Mixer/Hand_Mixer", "Mixer", "drag Mixer Bowl"},
         {"", "", ""}}},
+      {"Pizza_Shape",
+       {{"", "", "click Canvas/Shapes/Shape1"},
+        {"Hand_Roll", "Roller", "press 3.8 -1.8; move 2 -1; wait 0.05; move 0 -0.4; wait 4.5; release"},
+        {"", "", ""}}},
+      {"Pizza_Sauce",
+       {{"Stage/Hand_Start", "Stage/Jar_Place1/tomato", "drag Stage/Jar_Place1/tomato Stage/bowl; wait 5"},
+        {"Stage/Hand_Start", "Stage/Jar_Place2/pepper", "drag Stage/Jar_Place2/pepper Stage/bowl; wait 5"},
+        {"Stage/Hand_Start", "Stage/Jar_Place3/salt", "drag Stage/Jar_Place3/salt Stage/bowl; wait 5"},
+        {"Stage/Hand_Start", "Stage/garlic", "drag Stage/garlic Stage/bowl; wait 2"},
+        {"Stage/Hand_Start", "Stage/onion", "drag Stage/onion Stage/bowl; wait 2"},
+        {"Stage/Hand_Start", "Stage/Beater_Place/beater",
+         "drag Stage/Beater_Place/beater Stage/bowl/mixing_clider; drag Stage/Beater_Place/beater "
+         "Stage/bowl/mixing_clider; drag Stage/Beater_Place/beater Stage/bowl/mixing_clider; wait 1.1"},
+        {"", "", ""}}},
+      {"5-pouring",
+       {{"Chess_Hand", "chess_drag", "scrub chess_drag -2.5 -1.7 2.5 1.5 0.7"},
+        {"Pizza_Hand", "pizza_drag", "drag pizza_drag Masks/Mask_6_9; wait 2.2"},
+        {"Chess_Hand", "Bowl_Rail/Sauce_Bowl/sopne", "scrub Bowl_Rail/Sauce_Bowl/sopne -2.5 -1 2.5 2 0.6"},
+        {"", "", ""}},
+       PizzaShape},
+      {"Baking",
+       {{"Hand_Plate", "Plate1", "drag Plate1 MainItem/Main_plate/Pizza_Main"},
+        {"Hand_Plate", "Plate2", "drag Plate2 MainItem/Main_plate/Pizza_Main"},
+        {"Hand_Plate", "Plate3", "drag Plate3 MainItem/Main_plate/Pizza_Main"},
+        {"Hand_Plate", "Plate4", "drag Plate4 MainItem/Main_plate/Pizza_Main"},
+        {"Hand_Plate", "Plate5", "drag Plate5 MainItem/Main_plate/Pizza_Main"},
+        {"Hand_Plate", "Plate6", "drag Plate6 MainItem/Main_plate/Pizza_Main"},
+        {"Hand_Door", "Oven_Door", "tap Oven_Door"},
+        {"Hand_Tray", "MainItem/Main_plate",
+         "press 1.6 -1.2; move 1.8 0; wait 0.03; move 2.2 2.1; wait 0.03; release"},
+        {"", "", ""}},
+       PizzaShape},
+      {"Pizza_Cheese",
+       {{"Chess_Hand", "Chess2/yellow_chess", "drag Chess2/yellow_chess cresher"},
+        {"Btn_Hand", "Grating_Yellow/chess_btn", "tap Grating_Yellow/chess_btn"},
+        {"Btn_Hand", "Grating_Yellow/chess_btn", "tap Grating_Yellow/chess_btn"},
+        {"Btn_Hand", "Grating_Yellow/chess_btn", "tap Grating_Yellow/chess_btn"},
+        {"", "", ""}}},
+      {"Pizza_Toppings",
+       {{"", "",
+         "click Canvas/Categories/Cat3; click Canvas/Panel_Meat1/Page_Next; click Canvas/Panel_Meat2/Top13"},
+        {"Hand_Base", "Bases/Base1", "tap Bases/Base1"},
+        {"", "", ""}},
+       PizzaShape},
+      {"OvenScene",
+       {{"Canvas/Hand_On", "Canvas/On", "click Canvas/On"},
+        {"Canvas/Mins_Hand", "Canvas/Minus",
+         "click Canvas/Minus; click Canvas/Minus; click Canvas/Minus; click Canvas/Minus"},
+        {"Canvas/Plus_Hand", "Canvas/Plus", ""}}},
   };
   return scenes;
 }
@@ -107,7 +163,15 @@ class HintScenes : public testing_support::GameFixture, public ::testing::WithPa
     return std::min(onBox, std::hypot(tip.x - q.x, tip.y - q.y));
   }
 
-  void Do(const std::string& input) {
+  void Do(const std::string& inputs) {
+    std::string rest = inputs;
+    while (!rest.empty() && !HasFatalFailure()) {
+      size_t cut = rest.find("; ");
+      DoOne(rest.substr(0, cut));
+      rest = cut == std::string::npos ? "" : rest.substr(cut + 2);
+    }
+  }
+  void DoOne(const std::string& input) {
     std::istringstream in(input);
     std::string verb, a, b;
     in >> verb;
@@ -141,6 +205,20 @@ class HintScenes : public testing_support::GameFixture, public ::testing::WithPa
         rt->PointerMove({x, y, 0});
       Frames(1);
     } else if (verb == "release") {
+      rt->PointerUp();
+      Frames(1);
+    } else if (verb == "scrub") {
+      float x0 = 0, y0 = 0, x1 = 0, y1 = 0, dy = 0.5f;
+      in >> a >> x0 >> y0 >> x1 >> y1 >> dy;
+      ASSERT_NE(Obj(a), nullptr) << a;
+      rt->PointerDown(rt->WorldPointOf(Obj(a)));
+      Frames(1);
+      bool right = true;
+      for (float y = y0; y <= y1 + 1e-3f; y += dy, right = !right)
+        for (float x = 0; x <= x1 - x0 + 1e-3f; x += 0.25f) {
+          rt->PointerMove({right ? x0 + x : x1 - x, y, 0});
+          Frames(1);
+        }
       rt->PointerUp();
       Frames(1);
     } else if (verb == "wait") {
