@@ -234,4 +234,27 @@ TEST(SpriteTable, ShippedTableIsSoundAndCoversTheScenes) {
                                << list;
 }
 
+// The cooking bar's levels (the stove's progress) each show more fill than the one before, and
+// the last one is full: a child sees the food getting done.
+TEST(SpriteTable, CookingBarLevelsFillFurtherEachStep) {
+  auto table = desktop::LoadArtTable(app::DefaultAssetsFolder() + "/sprites.json", nullptr);
+  const int w = 200, h = 40;
+  int last = 0;
+  for (int level = 0; level <= 4; ++level) {
+    const std::string name = "bar_fill_" + std::to_string(level);
+    ASSERT_TRUE(table.count(name)) << name;
+    Pixels px = desktop::Rasterise(table.at(name), w, h);
+    int lit = 0;  // columns of the middle row in a bright fill colour
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = At(px, x, h / 2);
+      lit += p[3] > 200 && (p[0] + p[1]) > 250;  // not the dark groove or its ticks
+    }
+    if (level > 0) {
+      EXPECT_GT(lit, last + w / 10) << name << " must fill visibly more than the level before";
+    }
+    last = lit;
+  }
+  EXPECT_GT(last, w * 9 / 10) << "the last level is full";
+}
+
 }  // namespace

@@ -174,6 +174,24 @@ TEST(Screenshot, APictureWithoutAnEntryShowsTheMarker) {
   EXPECT_GT(MarkerPixels(png), 100);
 }
 
+// A picture turned half round about y (a car driving back) shows its mirror image: the cooking
+// bar filled from the left fills from the right.
+TEST(Screenshot, APictureTurnedAboutYIsMirrored) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb)";
+  Png png;
+  ASSERT_NO_FATAL_FAILURE(Shoot(DESKTOP_TEST_DATA, "Desktop_Mirror", 0.3, png));
+  ASSERT_EQ(png.width, 1280);
+  // The bars are 600 px wide around x = 640; the fill is a warm yellow, the groove dark.
+  auto yellow = [&](int x, int y) {
+    const uint8_t* p = &png.rgba[(size_t(y) * png.width + x) * 4];
+    return p[0] > 200 && p[1] > 140 && p[2] < 120;
+  };
+  EXPECT_TRUE(yellow(400, 210)) << "the upright bar fills from the left";
+  EXPECT_FALSE(yellow(880, 210));
+  EXPECT_FALSE(yellow(400, 510)) << "the turned bar fills from the right";
+  EXPECT_TRUE(yellow(880, 510));
+}
+
 // The whole-order scripts of the food lines (what scripts/gallery plays).
 std::vector<std::string> OrderScripts() {
   std::vector<std::string> out;
