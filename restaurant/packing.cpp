@@ -21,7 +21,10 @@ void StartAnimation(const engine::ObjRef& o) {
   engine::GameObject* g = o.get();
   if (!g || !g->animation) return;
   g->animation->enabled = true;
-  const std::string clip = g->animation->current.empty() ? g->animation->defaultClip : g->animation->current;
+  std::string clip = g->animation->current.empty() ? g->animation->defaultClip : g->animation->current;
+  // A folding clip that is not the default one (it must not play when the flap appears) is
+  // the object's only clip: that one folds it.
+  if (clip.empty() && !g->animation->clips.empty()) clip = g->animation->clips.front().name;
   if (!clip.empty()) engine::RT().PlayAnimation(g, clip);
   g->animation->playing = true;
 }

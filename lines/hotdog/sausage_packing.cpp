@@ -116,6 +116,11 @@ void sausage_1_simple::tray_movement() {
   cooking::Show(next_tray);
   cooking::Show(p->dough_hand);
   cooking::EnableCollider(p->dough_2, true);
+  if (ready) {
+    cooking::Show(ready);
+    cooking::Hide(p->plate_sausage);
+    cooking::ShowSprite(p->plate_dough, false);
+  }
 }
 
 void sausage_2_simple::OnPlate() {
@@ -163,6 +168,7 @@ DINER_REGISTER(dough_script1, "dough_script1") {
 }
 DINER_REGISTER(sausage_1_simple, "sausage_1_simple") {
   r.Field("next_tray", &sausage_1_simple::next_tray)
+      .Field("ready", &sausage_1_simple::ready)
       .Method("tray_movement", &sausage_1_simple::tray_movement);
 }
 DINER_REGISTER(sausage_2_simple, "sausage_2_simple") {

@@ -58,6 +58,9 @@ class dough_script1 : public dough_script {
 class sausage_1_simple : public PlatePiece {
  public:
   engine::ObjRef next_tray;  ///< the tray with the second bun and sausage
+  /// The first hot dog waiting beside the plate (optional): the plate is cleared for the second
+  /// one, so a child sees both hot dogs instead of the second bun vanishing into the first.
+  engine::ObjRef ready;
   /// Scheduled 1 s after the drop: the used tray goes, the next one comes.
   void tray_movement();
 

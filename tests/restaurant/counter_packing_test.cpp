@@ -24,7 +24,9 @@ const char* kPacking = R"({ "objects": [
       "MainObject": "@Food", "ObjectPos": [0, 0.5, 0], "ObjectScale": [0.6, 0.6, 1] } } ] },
   { "name": "Box", "sprite": { "enabled": false }, "children": [ { "name": "LFold", "sprite": {} }, { "name": "RFold", "sprite": {} } ] },
   { "name": "Flap0", "position": [-3, 0, 0], "sprite": { "order": 3 }, "collider": { "size": [1, 1, 0] },
-    "controllers": [ { "class": "Apple_Flower_SwipeUlo", "fields": { "BoxCount": 0, "top": "@Top", "hand": "@Hand0" } } ] },
+    "animation": { "clips": [ { "name": "fold", "length": 0.5, "frames": ["flap_up", "flap_down"] } ] },
+    "controllers": [ { "class": "Apple_Flower_SwipeUlo", "fields": { "Parntobject": "@Flap0", "BoxCount": 0, "top": "@Top",
+      "hand": "@Hand0" } } ] },
   { "name": "Flap1", "position": [3, 0, 0], "sprite": { "order": 3 }, "collider": { "size": [1, 1, 0] },
     "controllers": [ { "class": "Apple_Flower_SwipeUlo", "fields": { "BoxCount": 1, "top": "@Top", "hand": "@Hand1" } } ] },
   { "name": "Hand0" }, { "name": "Hand1" },
@@ -82,6 +84,8 @@ TEST_F(PackingTest, OneFlapNeverClosesTheBoxTheSecondClosesItAndHidesTheFood) {
   EXPECT_LT(Obj("Flap0")->position().y, 1.0f) << "a flap follows the finger only until it first moves";
   Wait(3);
   EXPECT_FALSE(Shown("Top"));
+  EXPECT_EQ(Obj("Flap0")->sprite->picture, "flap_down")
+      << "its only clip folds it, though none is the default";
   Obj("Flap1")->collider->enabled = true;
   Drag("Flap1", "Target", 0.05);
   EXPECT_TRUE(P()->boxSideTrue1);
