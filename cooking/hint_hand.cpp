@@ -19,6 +19,10 @@ namespace {
 constexpr float kTipX = -0.2f, kTipY = 0.42f;
 // A drag's loop: a rest on the thing to pick up, the slide, a rest where it goes.
 constexpr float kRest = 0.35f, kSpeed = 3.5f, kMinSlide = 0.7f, kMaxSlide = 1.6f;
+// After the finger lifts, a hand waits this long (seconds) before it shows again: a step that
+// answers a touch a moment later (a tap's short wait, a drop that lands) makes it leave without
+// a flicker.
+constexpr float kQuiet = 0.3f;
 
 bool Zero(float v) {
   return std::fabs(v) < 1e-4f;
@@ -86,7 +90,6 @@ bool HintHand::Touchable(const GameObject* o) {
   if (!o || !o->activeInHierarchy()) return false;
   Vec3 s = o->lossyScale();
   if (Zero(s.x) || Zero(s.y)) return false;
-  if (o->sprite && !o->sprite->enabled && !o->image) return false;
   // What catches a touch: a collider with area, a button, an image that takes touches.
   if (o->button) return o->button->interactable;
   if (o->collider) return o->collider->enabled && !Zero(o->collider->size.x) && !Zero(o->collider->size.y);
@@ -125,8 +128,9 @@ const HintHand::Use* HintHand::Wanted() const {
     GameObject* what = u.what.get();
     if (!Touchable(what)) continue;
     if (u.kind != Use::Tap && (!Draggable(what) || !(u.to && u.to->activeInHierarchy()))) continue;
-    // A tap or a drag waits for the finger; a drop shows while the thing is carried.
-    if (Held(what) != (u.kind == Use::Drop)) continue;
+    // A tap or a drag waits until the finger is off the screen a moment; a drop shows while
+    // the thing is carried.
+    if (u.kind == Use::Drop ? !Held(what) : quiet_ > 0) continue;
     if (u.when && !u.when()) continue;
     if (u.done && u.done()) continue;
     return &u;
@@ -186,7 +190,9 @@ void HintHand::Refresh() {
 }
 
 void HintHand::Update() {
-  clock_ += engine::DeltaTime();
+  float dt = engine::DeltaTime();
+  clock_ += dt;
+  quiet_ = engine::RT().pointer().held ? kQuiet : std::max(0.0f, quiet_ - dt);
   Refresh();
 }
 
@@ -223,6 +229,22 @@ HintSetup& HintSetup::When(std::function<bool()> when) {
     h_->Refresh();
   }
   return *this;
+}
+
+namespace {
+engine::GameObject* SenderIn(engine::GameObject* o, engine::ObjectId target, const std::string& message) {
+  if (o->touchButton && o->touchButton->target == target && o->touchButton->message == message) return o;
+  for (int i = 0; i < o->childCount(); ++i)
+    if (engine::GameObject* found = SenderIn(o->GetChild(i), target, message)) return found;
+  return nullptr;
+}
+}  // namespace
+
+engine::GameObject* TouchButtonSending(Target target, const std::string& message) {
+  if (!target) return nullptr;
+  for (engine::GameObject* root : engine::RT().Roots())
+    if (engine::GameObject* found = SenderIn(root, target->id(), message)) return found;
+  return nullptr;
 }
 
 HintSetup Hint(Target hand) {

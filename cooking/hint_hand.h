@@ -10,7 +10,8 @@
 //    collider or button switched on (the steps are chained by switching those on and off, so a
 //    hand never points at something that cannot be done yet, or any more), and a thing to
 //    drag still has its drag controller;
-//  - the finger is not holding it (the child is doing the step), or for a drop it is;
+//  - the finger is off the screen, and has been a moment (the child is doing something), or
+//    for a drop the finger is carrying the thing;
 //  - the step's own "done" test, when it has one, does not hold, and its "turn" test, when it
 //    has one, holds.
 // When any of them stops holding the picture turns clear; when they hold again (the item came
@@ -50,8 +51,8 @@ class HintHand : public engine::Controller {
   static bool Drawn(const engine::GameObject* hand);
   /// The world point the hand's fingertip is on.
   static engine::Vec3 Fingertip(const engine::GameObject* hand);
-  /// True when `o` is in play and can be touched now: active, not shrunk to nothing, its
-  /// picture on, and its collider, button or touch-taking image switched on.
+  /// True when `o` is in play and can be touched now: active, not shrunk to nothing, and its
+  /// collider, button or touch-taking image switched on (a touch area may have no picture).
   static bool Touchable(const engine::GameObject* o);
   /// True while the finger is down on `o`.
   static bool Held(const engine::GameObject* o);
@@ -62,6 +63,7 @@ class HintHand : public engine::Controller {
   void SetClear(bool clear);
   float clock_ = 0;   ///< seconds into the drag's loop
   float alpha_ = -1;  ///< the picture's own alpha (-1: not read yet)
+  float quiet_ = 0;   ///< seconds the hand still keeps away after the finger lifted
   bool clear_ = false;
   int last_ = -1;  ///< the step shown last (-1: none)
 };
@@ -90,5 +92,8 @@ class HintSetup {
 
 /// The hint hand on `hand` (made the first time it is asked for).
 HintSetup Hint(Target hand);
+
+/// The scene's touch button that sends `message` to `target` (a dispenser, a knob), or null.
+engine::GameObject* TouchButtonSending(Target target, const std::string& message);
 
 }  // namespace cooking

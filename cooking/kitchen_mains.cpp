@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "effects/vibration.h"
@@ -32,6 +33,9 @@ void GrindingMain::Start() {
     cooking::Show(Machine_Handle);
     cooking::Hide(Machine_Btn);
   }
+  // hints: hold the press button, or turn the crank, until the meat is ground
+  cooking::Hint(Machine_Btn_Indication).Tap(Machine_Btn_Red);
+  cooking::Hint(Rotate_indication).Tap(Handle_Rotate);
 }
 
 Sequence GrindingMain::Btn_Machine_Down() {
@@ -101,6 +105,12 @@ void MixingAnimEnd::Animation_Complete() {
   cooking::Hide(Bitter_Sound);
   cooking::WinningSound();
   cooking::PraiseParticles();
+}
+
+void FryingMain::Start() {
+  Publish();
+  // hint: the stove's knob (the knob's pictures are its children)
+  if (Off_Btn) cooking::Hint(Indication_Stove_Btn).Tap(Off_Btn->parent());
 }
 
 Sequence FryingMain::Stove_Btn() {

@@ -114,7 +114,7 @@ class FryingMain : public engine::Controller {
   engine::ObjRef On_Btn, Off_Btn;  ///< stove knob pictures
   engine::ObjRef Oil_Bottle, Fire, Indication_Stove_Btn, Indication_Oil_Bottle, Fire_s, Next_Btn;
   engine::ObjRef Vo_Add_Oil, Vo_Put_Petty_Frying, Vo_Change_The_Petty_Side, Vo_Putt_Petty_in_Plate;
-  void Start() override { Publish(); }
+  void Start() override;
   engine::Sequence Stove_Btn();  ///< lights the stove and brings the oil bottle in
 
  protected:

@@ -1,6 +1,32 @@
 // The contact-station and tap-station mechanism.
 #include "cooking/station.h"
 
+#include "cooking/drag_skeleton.h"
+#include "cooking/hint_hand.h"
+
+void ContactStation::Awake() {
+  Hints();
+}
+
+void ContactStation::Hints() {
+  HintDrag(Current_Indication);
+}
+
+void ContactStation::HintDrag(cooking::Target hand, cooking::Target other) {
+  if (!hand) return;
+  engine::GameObject* self = gameObject();
+  engine::GameObject* named = other ? other.o : engine::RT().Find(_Col_Game_Object);
+  if (!named) return;
+  // The one with a drag controller is the one the child carries.
+  bool selfCarried = false;
+  for (const auto& c : self->controllers())
+    if (dynamic_cast<DragController*>(c.get())) selfCarried = true;
+  if (selfCarried)
+    cooking::Hint(hand).Drag(self, named);
+  else
+    cooking::Hint(hand).Drag(named, self);
+}
+
 void ContactStation::OnContactBegin(engine::GameObject* other) {
   if (!Matches(other)) return;
   // One sequence per contact; its first steps (the acceptance) run in this frame.

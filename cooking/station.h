@@ -44,9 +44,16 @@ class ContactStation : public engine::Controller {
   std::string _Col_Game_Object;       ///< the name the other object must have
   engine::ObjRef Current_Indication;  ///< the hint hidden by Accept()
 
+  /// Sets the station's hint hands up (`Hints`) as soon as the station is in play.
+  void Awake() override;
   void OnContactBegin(engine::GameObject* other) override;
 
  protected:
+  /// The station's hint hands; by default `Current_Indication` shows the drag of this pair.
+  virtual void Hints();
+  /// hint: drag the draggable one of the pair (this object, or the object named
+  /// `_Col_Game_Object`) onto the other; `other` stands in for the named one when given.
+  void HintDrag(cooking::Target hand, cooking::Target other = nullptr);
   /// True when a contact with `other` is the one this station waits for.
   virtual bool Matches(engine::GameObject* other) const;
   /// The timed sequence of one accepted contact; it starts in the contact's frame.

@@ -21,6 +21,7 @@
 
 #include <vector>
 
+#include "cooking/hint_hand.h"
 #include "cooking/station.h"
 
 // ---------------------------------------------------------------- beater in the bowl
@@ -37,6 +38,7 @@ class BeaterBowlStation : public ContactStation {
   }
 
  protected:
+  void Hints() override { HintDrag(Current_Indi); }
   engine::Sequence Accepted(engine::ObjRef other) override;
   void Left(engine::GameObject* other) override;
 };
@@ -67,6 +69,7 @@ class MeatJugStation : public ContactStation {
   void Start() override { meat_count = 0; }
 
  protected:
+  void Hints() override;
   bool Matches(engine::GameObject* other) const override;
   engine::Sequence Accepted(engine::ObjRef other) override;
 };
@@ -118,6 +121,7 @@ class PattyPanStation : public ContactStation {
       Loading_Bar_front, Smoke_P, Oil_Layer, Spoon_Indi, Spoon_Drag;
 
  protected:
+  void Hints() override { HintDrag(Current_Indi); }
   engine::Sequence Accepted(engine::ObjRef other) override;
 };
 
@@ -129,6 +133,7 @@ class SpoonTurnStation : public ContactStation {
       Fry_s, Plate_Indi;
 
  protected:
+  void Hints() override { HintDrag(Spoon_Indi); }
   engine::Sequence Accepted(engine::ObjRef other) override;
 };
 
@@ -141,6 +146,7 @@ class PattyPlateStation : public ContactStation {
   void Start() override { count = 0; }
 
  protected:
+  void Hints() override { HintDrag(Current_Indi); }
   engine::Sequence Accepted(engine::ObjRef other) override;
 };
 
@@ -153,6 +159,7 @@ class DoughTrayStation : public ContactStation {
   engine::ObjRef Active_Meat, Bowl_Indi, Trey_Collider, Drag_s;
 
  protected:
+  void Hints() override { HintDrag(Bowl_Indi); }
   engine::Sequence Accepted(engine::ObjRef other) override;
 };
 
@@ -165,6 +172,7 @@ class ShapedPattyPlateStation : public ContactStation {
   static inline int count = 0;
 
  protected:
+  void Hints() override { HintDrag(Plate_Indi); }
   engine::Sequence Accepted(engine::ObjRef other) override;
 };
 
@@ -177,6 +185,7 @@ class PattyPressTap : public TapStation {
   engine::ObjRef Ready_Petty;
   engine::ObjRef otherobject;  ///< sandwich: the collider enabled at the third tap
   float decrease = 0.05f;      ///< height lost per tap
+  void Awake() override;       ///< hint: tap the dough until it is a patty
   engine::Sequence Petty_btnn();
 
  protected:
@@ -190,6 +199,7 @@ template <class Line, bool SaysAddMeat>
 class CapCloseTap : public TapStation {
  public:
   engine::ObjRef close_cap, cap_close_indication, open_cap, meat_indication;
+  void Awake() override { cooking::Hint(cap_close_indication).Tap(gameObject()); }
   engine::Sequence Cap_Close_Btn_Machine();
 
  protected:
@@ -201,6 +211,7 @@ template <class Line>
 class CapOpenTap : public TapStation {
  public:
   engine::ObjRef Close_Cap, Cap_Open_Indi, Open_Cap;
+  void Awake() override { cooking::Hint(Cap_Open_Indi).Tap(gameObject()); }
   engine::Sequence Cap_Open_btnn();
 
  protected:
@@ -212,6 +223,7 @@ template <class Line>
 class CapOpenMachineTap : public TapStation {
  public:
   engine::ObjRef Close_Cap, Cap_Open_Indi, Machine_Btn_Indication, Machine_Btn_Click, Open_Cap;
+  void Awake() override { cooking::Hint(Cap_Open_Indi).Tap(gameObject()); }
   engine::Sequence Cap_Open_btnn();
 
  protected:

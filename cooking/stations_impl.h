@@ -75,6 +75,16 @@ bool MeatJugStation<Self, Line>::Matches(engine::GameObject* other) const {
 }
 
 template <class Self, class Line>
+void MeatJugStation<Self, Line>::Hints() {
+  // hint: each piece into the jug of the machine the player chose
+  auto* main = engine::RT().FindObjectOfType<typename Line::MeatMain>(true);
+  if (!main) return;
+  engine::GameObject* machine =
+      (GameManager::Instance()->_G_Machine == 2 ? main->Machine_Handle : main->Machine_Btn).get();
+  if (machine) cooking::Hint(main->Meat_Indi).Drag(gameObject(), machine->FindChild(Line::jug));
+}
+
+template <class Self, class Line>
 engine::Sequence MeatJugStation<Self, Line>::Accepted(engine::ObjRef) {
   cooking::EnableCollider(gameObject(), false);
   cooking::ShrinkToZero(gameObject());
@@ -309,6 +319,12 @@ engine::Sequence ShapedPattyPlateStation<Self, Line>::Accepted(engine::ObjRef) {
 }
 
 // ---------------------------------------------------------------- tap stations
+
+template <class Line>
+void PattyPressTap<Line>::Awake() {
+  if (auto* main = engine::RT().FindObjectOfType<typename Line::DoughMain>(true))
+    cooking::Hint(main->Petty_Btn_Indi).Tap(gameObject());
+}
 
 template <class Line>
 engine::Sequence PattyPressTap<Line>::Petty_btnn() {

@@ -1,6 +1,8 @@
 // A topping scene of the meal lines.
 #include "cooking/topping_scene.h"
 
+#include "cooking/hint_hand.h"
+#include "cooking/pickers.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 
@@ -112,6 +114,14 @@ void ToppingScene::Ok_Btn_Topping() {
   cooking::Show(Hand_Burger);
   cooking::Hide(Burger_Press_Indication);
   cooking::Hub(&SoundEffect_Rovan::P_Confetty);
+}
+
+void ToppingScene::Hints() {
+  if (auto* source = engine::RT().FindObjectOfType<ToppingSource>(true))
+    cooking::Hint(Burger_Press_Indication).Tap(source->gameObject());
+  engine::ObjRef box = packing;
+  for (const auto& top : Burger_Top)
+    cooking::Hint(Hand_Burger).Tap(top).Until([box] { return box && box->activeInHierarchy(); });
 }
 
 // ---------------------------------------------------------------- registration

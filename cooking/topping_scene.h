@@ -37,6 +37,9 @@ class ToppingScene : public engine::Controller {
   static void ResetButtons(const std::vector<engine::ObjRef>& buttons);
   void ResetToppingButtons() { ResetButtons(Scale_Effect); }
   static void HideAll(const std::vector<engine::ObjRef>& list);
+  /// hints: touch the burger to put the chosen topping on; the top bun once it is on, until
+  /// the packing comes.
+  void Hints();
   /// Switches the pulse effects of a topping button on or off.
   static void SetPulse(engine::GameObject* button, bool on);
   /// Element `index` of a list, or null when the list is shorter.

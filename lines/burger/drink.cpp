@@ -1,6 +1,7 @@
 // The meal's drink.
 #include "lines/burger/drink.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 
 using engine::Sequence;
@@ -12,6 +13,8 @@ int Juice_Glass_CollFriedTamsor::count = 0;
 void Juice_Making_MainFriedTamsor::Start() {
   if (!_inst) _inst = this;
   filled_ = false;
+  // hint: tap the dispenser (the lid's and straw's hands are their stations')
+  cooking::Hint(Tap_Indi).Tap(cooking::TouchButtonSending(gameObject(), "Fill_Glass"));
 }
 
 Sequence Juice_Making_MainFriedTamsor::Fill_Glass() {

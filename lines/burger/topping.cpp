@@ -15,6 +15,7 @@ engine::CRef<Burger_Topping_MainFriedTamsor> Burger_Topping_MainFriedTamsor::_in
 void Burger_Topping_MainFriedTamsor::Start() {
   IsOrder = true;
   if (!_inst) _inst = this;
+  Hints();
   StartSequence(BunPickerIn());
 }
 

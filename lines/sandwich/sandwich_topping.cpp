@@ -10,6 +10,7 @@ engine::CRef<SW_Topping_MainTamsorSandwich> SW_Topping_MainTamsorSandwich::_inst
 
 void SW_Topping_MainTamsorSandwich::Start() {
   if (!_inst) _inst = this;
+  Hints();
   if (GameManager::Instance()->_G_Bread == 2) {
     if (Simple_Sandwich_Bottom && Simple_Sandwich_Bottom->sprite)
       Simple_Sandwich_Bottom->sprite->picture = Brown_Sandwich_Bottom;

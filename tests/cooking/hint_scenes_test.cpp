@@ -37,11 +37,17 @@ void PrintTo(const HintScene& s, std::ostream* os) {
 
 // How far the fingertip may be from what it points at, beyond its box (world units).
 constexpr float kNear = 0.3f;
+// How long a step may take to answer its input (a tap's short wait, a drop landing), seconds.
+constexpr double kAnswer = 0.5;
 // How long a step may take to bring its hand (the tools come in after timed steps).
 constexpr double kSlowestStep = 12;
 
 void PizzaShape() {
   SelectRovanPizza::select_value = 1;  // the round pizza, chosen in the shape scene
+}
+
+void ButtonMachine() {
+  GameManager::Instance()->_G_Machine = 1;
 }
 
 const std::vector<HintScene>& Scenes() {
@@ -97,6 +103,66 @@ const std::vector<HintScene>& Scenes() {
         {"Hand_Base", "Bases/Base1", "tap Bases/Base1"},
         {"", "", ""}},
        PizzaShape},
+      // ---- burger (the sandwich's twins follow)
+      {"2_Meat_Mixing",
+       {{"Machine_Btn/Cap_Hand", "Machine_Btn/Cap_Close_Machine_Btn",
+         "tap Machine_Btn/Cap_Close_Machine_Btn"},
+        {"Meat_Indi", "Meat_1", "drag Meat_1 Machine_Btn/jug_coll"},
+        {"Meat_Indi", "Meat_2", "drag Meat_2 Machine_Btn/jug_coll"},
+        {"Meat_Indi", "Meat_3", "drag Meat_3 Machine_Btn/jug_coll"},
+        {"Cap_Open_Indi", "Machine_Btn/Cap_Open_Machine_Btn", "tap Machine_Btn/Cap_Open_Machine_Btn"},
+        {"Machine_Btn/Red_Btn_Hand", "Machine_Btn/Machine_Btn_Red", "press 2.5 -1.0; wait 2.5; release"},
+        {"", "", ""}},
+       ButtonMachine},
+      {"3_Meat_Seasoning",
+       {{"Salt_Hand", "Salt_Bottle", "drag Salt_Bottle Bowl/Bowl_Coll"},
+        {"Pepper_Hand", "Pepper_Bottle", "drag Pepper_Bottle Bowl/Bowl_Coll"},
+        {"Onion_Hand", "Onion_Bowl/Onion", "drag Onion_Bowl/Onion Bowl/Bowl_Coll"},
+        {"Beater_Hand", "bitter_collider",
+         "press 4.2 1.3; move 2 0.5; move 0 0; move 0.5 -0.2; wait 4.3; release"},
+        {"", "", ""}}},
+      {"4_Patty_Making",
+       {{"Bowl_Indi", "Dough_1", "drag Dough_1 Trey/Trey_Coll"},
+        {"Petty_Btn_Indi", "Tray_Dough_1",
+         "tap Tray_Dough_1; wait 0.7; tap Tray_Dough_1; wait 0.7; tap Tray_Dough_1"},
+        {"Petty_Plate_Indi", "Ready_Petty_1", "drag Ready_Petty_1 Plate/Plate_Coll"},
+        {"Bowl_Indi", "Dough_2", "drag Dough_2 Trey/Trey_Coll"},
+        {"Petty_Btn_Indi", "Tray_Dough_2",
+         "tap Tray_Dough_2; wait 0.7; tap Tray_Dough_2; wait 0.7; tap Tray_Dough_2"},
+        {"Petty_Plate_Indi", "Ready_Petty_2", "drag Ready_Petty_2 Plate/Plate_Coll"},
+        {"Bowl_Indi", "Dough_3", "drag Dough_3 Trey/Trey_Coll"},
+        {"Petty_Btn_Indi", "Tray_Dough_3",
+         "tap Tray_Dough_3; wait 0.7; tap Tray_Dough_3; wait 0.7; tap Tray_Dough_3"},
+        {"Petty_Plate_Indi", "Ready_Petty_3", "drag Ready_Petty_3 Plate/Plate_Coll"},
+        {"", "", ""}}},
+      {"5_Patty_Frying",
+       {{"Indication_Stove_Btn", "Stove_Knob", "tap Stove_Knob"},
+        {"Indication_Oil_Bottle", "Oil_Bottle", "drag Oil_Bottle Pan_Oil_Coll"},
+        {"Patty_Indi", "Raw_Petty_1", "drag Raw_Petty_1 Stove_Coll"},
+        {"Spoon_Indi", "Spoon", "drag Spoon Pan_Petty_1"},
+        {"Plate_Indi", "Fried_Petty_1", "drag Fried_Petty_1 Plate/Plate_Coll"},
+        {"Indication_Oil_Bottle", "Oil_Bottle", "drag Oil_Bottle Pan_Oil_Coll"},
+        {"Patty_Indi", "Raw_Petty_2", "drag Raw_Petty_2 Stove_Coll"},
+        {"Spoon_Indi", "Spoon", "drag Spoon Pan_Petty_2"},
+        {"Plate_Indi", "Fried_Petty_2", "drag Fried_Petty_2 Plate/Plate_Coll"},
+        {"Indication_Oil_Bottle", "Oil_Bottle", "drag Oil_Bottle Pan_Oil_Coll"},
+        {"Patty_Indi", "Raw_Petty_3", "drag Raw_Petty_3 Stove_Coll"},
+        {"Spoon_Indi", "Spoon", "drag Spoon Pan_Petty_3"},
+        {"Plate_Indi", "Fried_Petty_3", "drag Fried_Petty_3 Plate/Plate_Coll"},
+        {"", "", ""}}},
+      {"6_Burger_Topping",
+       {{"", "",
+         "wait 1.8; click Canvas/Burger_Grid/Content/Bun_Btn_2; click Canvas/Next_Btn_1; click "
+         "Canvas/Second_Topping_Grid/Category_Btn_1; click Canvas/Pop_Up_1/Topping_Btn_4"},
+        {"Burger_Press_Indication", "Burger_Area",
+         "press -1.6 -0.6; release; press -0.6 -0.9; release; click Canvas/Del_Btn/Done"},
+        // the packing comes in the same scene: the top bun's hand leaves
+        {"Hand_Burger", "All_Burger/Burger_Top", "wait 1; click Canvas/Next_Btn"}}},
+      {"Coke_Making_1",
+       {{"Tap_Indi", "Coke_Tap", "tap Coke_Tap"},
+        {"Lid_Indi", "Lid", "drag Lid Glass_Active/Glass_Coll"},
+        {"Straw_Indi", "Straw", "drag Straw Glass_Active/Glass_Coll"},
+        {"", "", ""}}},
       {"OvenScene",
        {{"Canvas/Hand_On", "Canvas/On", "click Canvas/On"},
         {"Canvas/Mins_Hand", "Canvas/Minus",
@@ -255,6 +321,8 @@ TEST_P(HintScenes, EachStepShowsOneHandOnTheThingToDoAndItLeavesWhenDone) {
       ASSERT_NE(hand, nullptr) << s.hand;
       ASSERT_NE(at, nullptr) << s.at;
       ASSERT_TRUE(WaitForHand(hand)) << s.hand << " never shows";
+      Frames(1);  // what the hand follows may move in the frame it comes
+      ASSERT_TRUE(HintHand::Drawn(hand)) << s.hand << " flickers";
       EXPECT_EQ(DrawnHands(), std::vector<std::string>{hand->Path()}) << "one hand at a time";
       const HintHand* h = hand->Get<HintHand>();
       EXPECT_NE(h, nullptr) << s.hand << " is no hint hand";
@@ -270,7 +338,7 @@ TEST_P(HintScenes, EachStepShowsOneHandOnTheThingToDoAndItLeavesWhenDone) {
     // Done: the hand leaves (unless the next step uses it again).
     bool again = i + 1 < steps.size() && steps[i + 1].hand == s.hand;
     if (!s.hand.empty() && !again) {
-      Frames(1);
+      Wait(kAnswer);
       EXPECT_FALSE(HintHand::Drawn(Obj(s.hand))) << s.hand << " stays after its step";
     }
   }
