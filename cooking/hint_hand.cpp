@@ -73,6 +73,12 @@ void PutCentre(GameObject* hand, Vec3 centre) {
   hand->SetPosition(centre);
 }
 
+// The hands in play, in the order they came: an earlier hand that shows keeps later ones away.
+std::vector<HintHand*>& HandsInPlay() {
+  static std::vector<HintHand*> hands;
+  return hands;
+}
+
 // A thing to drag can still be dragged: its drag controller, when it has one, is not taken off.
 bool Draggable(const GameObject* o) {
   bool any = false;
@@ -169,6 +175,22 @@ void HintHand::Place(const Use& u) {
   PutCentre(hand, tip - Vec3{kTipX * size.x, kTipY * size.y, 0});
 }
 
+HintHand::~HintHand() {
+  OnDestroy();
+}
+
+void HintHand::Awake() {
+  if (!listed_) HandsInPlay().push_back(this);
+  listed_ = true;
+}
+
+void HintHand::OnDestroy() {
+  if (!listed_) return;
+  auto& hands = HandsInPlay();
+  hands.erase(std::remove(hands.begin(), hands.end(), this), hands.end());
+  listed_ = false;
+}
+
 void HintHand::OnEnable() {
   clock_ = 0;
   // The hand moves itself: a frame animation of its own would fight it.
@@ -180,6 +202,10 @@ void HintHand::OnEnable() {
 void HintHand::Refresh() {
   if (!isActiveAndEnabled()) return;
   const Use* u = Wanted();
+  for (HintHand* other : HandsInPlay()) {
+    if (other == this) break;
+    if (!other->clear_ && other->isActiveAndEnabled() && Drawn(other->gameObject())) u = nullptr;
+  }
   int index = u ? static_cast<int>(u - uses.data()) : -1;
   if (index != last_) clock_ = 0;  // a new step, or back again: the drag starts over from the thing
   last_ = index;

@@ -13,7 +13,8 @@
 //  - the finger is off the screen, and has been a moment (the child is doing something), or
 //    for a drop the finger is carrying the thing;
 //  - the step's own "done" test, when it has one, does not hold, and its "turn" test, when it
-//    has one, holds.
+//    has one, holds;
+//  - no hand that came into play before it is showing: one hand at a time.
 // When any of them stops holding the picture turns clear; when they hold again (the item came
 // back, the step was undone) it shows again. The hand hides by clearing its picture's alpha, so
 // the line's show and hide calls keep their meaning.
@@ -42,8 +43,11 @@ class HintHand : public engine::Controller {
   engine::ObjRef At;  ///< what the hand points at now (empty while it is clear)
   engine::ObjRef To;  ///< where it slides to now (empty: it rests on `At`)
 
+  ~HintHand() override;
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
+  void OnDestroy() override;
   /// Puts the hand in place and shows or clears it now (after its steps changed).
   void Refresh();
 
@@ -65,7 +69,8 @@ class HintHand : public engine::Controller {
   float alpha_ = -1;  ///< the picture's own alpha (-1: not read yet)
   float quiet_ = 0;   ///< seconds the hand still keeps away after the finger lifted
   bool clear_ = false;
-  int last_ = -1;  ///< the step shown last (-1: none)
+  bool listed_ = false;  ///< in the list of hands in play
+  int last_ = -1;        ///< the step shown last (-1: none)
 };
 
 /// A hint hand being set up in a line's words: `Hint(hand).Tap(button)`,

@@ -35,7 +35,7 @@ Sequence Toaster_Coll_Before_ToastTamsorSandwich::Accepted(engine::ObjRef) {
   cooking::EnableCollider(slice, false);
   cooking::RemoveDrag(slice);
   engine::tween::Move(slice, {pose_x_game_obj, pose_y_game_obj, 0}, 0.5f);
-  cooking::Hide(Current_Indication);
+  // The slices share one hand: it moves on to the other slice by itself.
 
   co_await Wait(0.5);
   cooking::Play(Smoke_Particle);

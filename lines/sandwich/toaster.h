@@ -35,6 +35,7 @@ class Toaster_Coll_Before_ToastTamsorSandwich : public ContactStation {
   void Start() override { count = 0; }
 
  protected:
+  void Hints() override { HintDrag(Current_Indication, engine::RT().Find("Toaster_Collider")); }
   bool Matches(engine::GameObject* other) const override;
   engine::Sequence Accepted(engine::ObjRef other) override;
 };
@@ -52,6 +53,7 @@ class Toaster_Coll_After_ToastTamsorSandwich : public ContactStation {
   }
 
  protected:
+  void Hints() override { HintDrag(Current_Indication, engine::RT().Find("Ready_Plate_Collider")); }
   bool Matches(engine::GameObject* other) const override;
   engine::Sequence Accepted(engine::ObjRef other) override;
 };

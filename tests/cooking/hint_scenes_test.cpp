@@ -50,6 +50,56 @@ void ButtonMachine() {
   GameManager::Instance()->_G_Machine = 1;
 }
 
+// The meat kitchen's scenes, the same for the burger and its sandwich twin.
+HintScene MeatMixing(const std::string& scene, const std::string& jug) {
+  std::string into = " Machine_Btn/" + jug;
+  return {
+      scene,
+      {{"Machine_Btn/Cap_Hand", "Machine_Btn/Cap_Close_Machine_Btn", "tap Machine_Btn/Cap_Close_Machine_Btn"},
+       {"Meat_Indi", "Meat_1", "drag Meat_1" + into},
+       {"Meat_Indi", "Meat_2", "drag Meat_2" + into},
+       {"Meat_Indi", "Meat_3", "drag Meat_3" + into},
+       {"Cap_Open_Indi", "Machine_Btn/Cap_Open_Machine_Btn", "tap Machine_Btn/Cap_Open_Machine_Btn"},
+       {"Machine_Btn/Red_Btn_Hand", "Machine_Btn/Machine_Btn_Red", "press 2.5 -1.0; wait 2.5; release"},
+       {"", "", ""}},
+      ButtonMachine};
+}
+HintScene Seasoning(const std::string& scene) {
+  return {scene,
+          {{"Salt_Hand", "Salt_Bottle", "drag Salt_Bottle Bowl/Bowl_Coll"},
+           {"Pepper_Hand", "Pepper_Bottle", "drag Pepper_Bottle Bowl/Bowl_Coll"},
+           {"Onion_Hand", "Onion_Bowl/Onion", "drag Onion_Bowl/Onion Bowl/Bowl_Coll"},
+           {"Beater_Hand", "bitter_collider",
+            "press 4.2 1.3; move 2 0.5; move 0 0; move 0.5 -0.2; wait 4.3; release"},
+           {"", "", ""}}};
+}
+HintScene PattyMaking(const std::string& scene, const std::string& tray1, const std::string& tray2,
+                      const std::string& tray3) {
+  HintScene h{scene, {}};
+  const std::string trays[] = {tray1, tray2, tray3};
+  for (int i = 1; i <= 3; ++i) {
+    std::string n = std::to_string(i), dough = "Tray_Dough_" + n, patty = "Ready_Petty_" + n;
+    h.steps.push_back({"Bowl_Indi", "Dough_" + n, "drag Dough_" + n + " " + trays[i - 1]});
+    h.steps.push_back(
+        {"Petty_Btn_Indi", dough, "tap " + dough + "; wait 0.7; tap " + dough + "; wait 0.7; tap " + dough});
+    h.steps.push_back({"Petty_Plate_Indi", patty, "drag " + patty + " Plate/Plate_Coll"});
+  }
+  h.steps.push_back({"", "", ""});
+  return h;
+}
+HintScene PattyFrying(const std::string& scene) {
+  HintScene h{scene, {{"Indication_Stove_Btn", "Stove_Knob", "tap Stove_Knob"}}};
+  for (int i = 1; i <= 3; ++i) {
+    std::string n = std::to_string(i);
+    h.steps.push_back({"Indication_Oil_Bottle", "Oil_Bottle", "drag Oil_Bottle Pan_Oil_Coll"});
+    h.steps.push_back({"Patty_Indi", "Raw_Petty_" + n, "drag Raw_Petty_" + n + " Stove_Coll"});
+    h.steps.push_back({"Spoon_Indi", "Spoon", "drag Spoon Pan_Petty_" + n});
+    h.steps.push_back({"Plate_Indi", "Fried_Petty_" + n, "drag Fried_Petty_" + n + " Plate/Plate_Coll"});
+  }
+  h.steps.push_back({"", "", ""});
+  return h;
+}
+
 const std::vector<HintScene>& Scenes() {
   static const std::vector<HintScene> scenes = {
       // ---- pizza
@@ -104,52 +154,10 @@ const std::vector<HintScene>& Scenes() {
         {"", "", ""}},
        PizzaShape},
       // ---- burger (the sandwich's twins follow)
-      {"2_Meat_Mixing",
-       {{"Machine_Btn/Cap_Hand", "Machine_Btn/Cap_Close_Machine_Btn",
-         "tap Machine_Btn/Cap_Close_Machine_Btn"},
-        {"Meat_Indi", "Meat_1", "drag Meat_1 Machine_Btn/jug_coll"},
-        {"Meat_Indi", "Meat_2", "drag Meat_2 Machine_Btn/jug_coll"},
-        {"Meat_Indi", "Meat_3", "drag Meat_3 Machine_Btn/jug_coll"},
-        {"Cap_Open_Indi", "Machine_Btn/Cap_Open_Machine_Btn", "tap Machine_Btn/Cap_Open_Machine_Btn"},
-        {"Machine_Btn/Red_Btn_Hand", "Machine_Btn/Machine_Btn_Red", "press 2.5 -1.0; wait 2.5; release"},
-        {"", "", ""}},
-       ButtonMachine},
-      {"3_Meat_Seasoning",
-       {{"Salt_Hand", "Salt_Bottle", "drag Salt_Bottle Bowl/Bowl_Coll"},
-        {"Pepper_Hand", "Pepper_Bottle", "drag Pepper_Bottle Bowl/Bowl_Coll"},
-        {"Onion_Hand", "Onion_Bowl/Onion", "drag Onion_Bowl/Onion Bowl/Bowl_Coll"},
-        {"Beater_Hand", "bitter_collider",
-         "press 4.2 1.3; move 2 0.5; move 0 0; move 0.5 -0.2; wait 4.3; release"},
-        {"", "", ""}}},
-      {"4_Patty_Making",
-       {{"Bowl_Indi", "Dough_1", "drag Dough_1 Trey/Trey_Coll"},
-        {"Petty_Btn_Indi", "Tray_Dough_1",
-         "tap Tray_Dough_1; wait 0.7; tap Tray_Dough_1; wait 0.7; tap Tray_Dough_1"},
-        {"Petty_Plate_Indi", "Ready_Petty_1", "drag Ready_Petty_1 Plate/Plate_Coll"},
-        {"Bowl_Indi", "Dough_2", "drag Dough_2 Trey/Trey_Coll"},
-        {"Petty_Btn_Indi", "Tray_Dough_2",
-         "tap Tray_Dough_2; wait 0.7; tap Tray_Dough_2; wait 0.7; tap Tray_Dough_2"},
-        {"Petty_Plate_Indi", "Ready_Petty_2", "drag Ready_Petty_2 Plate/Plate_Coll"},
-        {"Bowl_Indi", "Dough_3", "drag Dough_3 Trey/Trey_Coll"},
-        {"Petty_Btn_Indi", "Tray_Dough_3",
-         "tap Tray_Dough_3; wait 0.7; tap Tray_Dough_3; wait 0.7; tap Tray_Dough_3"},
-        {"Petty_Plate_Indi", "Ready_Petty_3", "drag Ready_Petty_3 Plate/Plate_Coll"},
-        {"", "", ""}}},
-      {"5_Patty_Frying",
-       {{"Indication_Stove_Btn", "Stove_Knob", "tap Stove_Knob"},
-        {"Indication_Oil_Bottle", "Oil_Bottle", "drag Oil_Bottle Pan_Oil_Coll"},
-        {"Patty_Indi", "Raw_Petty_1", "drag Raw_Petty_1 Stove_Coll"},
-        {"Spoon_Indi", "Spoon", "drag Spoon Pan_Petty_1"},
-        {"Plate_Indi", "Fried_Petty_1", "drag Fried_Petty_1 Plate/Plate_Coll"},
-        {"Indication_Oil_Bottle", "Oil_Bottle", "drag Oil_Bottle Pan_Oil_Coll"},
-        {"Patty_Indi", "Raw_Petty_2", "drag Raw_Petty_2 Stove_Coll"},
-        {"Spoon_Indi", "Spoon", "drag Spoon Pan_Petty_2"},
-        {"Plate_Indi", "Fried_Petty_2", "drag Fried_Petty_2 Plate/Plate_Coll"},
-        {"Indication_Oil_Bottle", "Oil_Bottle", "drag Oil_Bottle Pan_Oil_Coll"},
-        {"Patty_Indi", "Raw_Petty_3", "drag Raw_Petty_3 Stove_Coll"},
-        {"Spoon_Indi", "Spoon", "drag Spoon Pan_Petty_3"},
-        {"Plate_Indi", "Fried_Petty_3", "drag Fried_Petty_3 Plate/Plate_Coll"},
-        {"", "", ""}}},
+      MeatMixing("2_Meat_Mixing", "jug_coll"),
+      Seasoning("3_Meat_Seasoning"),
+      PattyMaking("4_Patty_Making", "Trey/Trey_Coll", "Trey/Trey_Coll", "Trey/Trey_Coll"),
+      PattyFrying("5_Patty_Frying"),
       {"6_Burger_Topping",
        {{"", "",
          "wait 1.8; click Canvas/Burger_Grid/Content/Bun_Btn_2; click Canvas/Next_Btn_1; click "
@@ -163,6 +171,26 @@ const std::vector<HintScene>& Scenes() {
         {"Lid_Indi", "Lid", "drag Lid Glass_Active/Glass_Coll"},
         {"Straw_Indi", "Straw", "drag Straw Glass_Active/Glass_Coll"},
         {"", "", ""}}},
+      // ---- sandwich: the toaster, then the burger kitchen's twins
+      {"0a_Bread_Making_SW",
+       {{"Slice_Hand", "Slice_1", "drag Slice_1 Toaster/Toaster_Collider"},
+        {"Slice_Hand", "Slice_2", "drag Slice_2 Toaster/Toaster_Collider"},
+        {"Toast_Hand_1", "Toast_Holder/Toast_1",
+         "drag Toast_Holder/Toast_1 Ready_Plate/Ready_Plate_Collider"},
+        {"Toast_Hand_2", "Toast_Holder/Toast_2",
+         "drag Toast_Holder/Toast_2 Ready_Plate/Ready_Plate_Collider"},
+        {"", "", ""}}},
+      MeatMixing("2_Meat_Mixing_SW", "jug_coll_Sw"),
+      Seasoning("3_Meat_Seasoning_SW"),
+      PattyMaking("4_Patty_Making_SW", "Trey/Trey_Colls/Trey_Coll_1", "Trey/Trey_Colls/Trey_Coll_2",
+                  "Trey/Trey_Colls/Trey_Coll_3"),
+      PattyFrying("5_Patty_Frying_SW"),
+      {"6_Sandwich_Topping_SW",
+       {{"", "",
+         "wait 1.6; click Canvas/Second_Topping_Grid/Category_Btn_1; click Canvas/Pop_Up_1/Meat_Btn_2; click "
+         "Canvas/Pop_Up_1/Cross_Btn; click Canvas/Ok_Btn"},
+        // the packing comes in the same scene: the top slice's hand leaves
+        {"Hand_Burger", "All_Burger/Bread_Top", "wait 1.2; click Canvas/Next_Btn"}}},
       {"OvenScene",
        {{"Canvas/Hand_On", "Canvas/On", "click Canvas/On"},
         {"Canvas/Mins_Hand", "Canvas/Minus",
