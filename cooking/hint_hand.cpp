@@ -133,7 +133,9 @@ const HintHand::Use* HintHand::Wanted() const {
   for (const Use& u : uses) {
     GameObject* what = u.what.get();
     if (!Touchable(what)) continue;
-    if (u.kind != Use::Tap && (!Draggable(what) || !(u.to && u.to->activeInHierarchy()))) continue;
+    if ((u.kind == Use::Drag || u.kind == Use::Drop) &&
+        (!Draggable(what) || !(u.to && u.to->activeInHierarchy())))
+      continue;
     // A tap or a drag waits until the finger is off the screen a moment; a drop shows while
     // the thing is carried.
     if (u.kind == Use::Drop ? !Held(what) : quiet_ > 0) continue;
@@ -161,8 +163,9 @@ void HintHand::Place(const Use& u) {
   } else {
     Vec3 from = AimPoint(u.what.get());
     tip = from;
-    if (u.kind == Use::Drag) {
-      Vec3 dest = AimPoint(u.to.get());
+    if (u.kind == Use::Drag || u.kind == Use::Swipe) {
+      Vec3 dest = u.kind == Use::Drag ? AimPoint(u.to.get()) : from + u.by * 0.5f;
+      if (u.kind == Use::Swipe) from = from - u.by * 0.5f;
       float slide = std::clamp(Vec3::Distance(from, dest) / kSpeed, kMinSlide, kMaxSlide);
       float loop = kRest + slide + kRest;
       clock_ = std::fmod(clock_, loop);
@@ -240,6 +243,11 @@ HintSetup& HintSetup::Drag(Target what, Target to) {
 }
 HintSetup& HintSetup::Drop(Target what, Target to) {
   return Add(HintHand::Use::Drop, what, to);
+}
+HintSetup& HintSetup::Swipe(Target what, engine::Vec3 by) {
+  Add(HintHand::Use::Swipe, what, nullptr);
+  if (h_ && !h_->uses.empty()) h_->uses.back().by = by;
+  return *this;
 }
 HintSetup& HintSetup::Until(std::function<bool()> done) {
   if (h_ && !h_->uses.empty()) {

@@ -33,9 +33,10 @@ class HintHand : public engine::Controller {
   /// One step the hand shows. A hand may serve several steps (one "drop it here" hand for
   /// every jar); it shows the first of them that is wanted now.
   struct Use {
-    enum Kind { Tap, Drag, Drop } kind = Tap;
+    enum Kind { Tap, Drag, Drop, Swipe } kind = Tap;
     engine::ObjRef what;         ///< the thing to tap or pick up
     engine::ObjRef to;           ///< where it goes (drags and drops)
+    engine::Vec3 by;             ///< a swipe's way across the thing, world units
     std::function<bool()> when;  ///< the step's turn (empty: whenever the hand is shown)
     std::function<bool()> done;
   };
@@ -84,6 +85,8 @@ class HintSetup {
   HintSetup& Tap(Target at);
   HintSetup& Drag(Target what, Target to);
   HintSetup& Drop(Target what, Target to);
+  /// Slides across `what` along `by` (world units), centred on it: a cut, a wipe.
+  HintSetup& Swipe(Target what, engine::Vec3 by);
   /// The last step's own "done" test.
   HintSetup& Until(std::function<bool()> done);
   /// The last step's turn, where the hand serves several steps: shown only while it holds.

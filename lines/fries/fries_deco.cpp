@@ -1,6 +1,7 @@
 // Fries decoration: box choice, stick placement, sauce choice and the hand-over to packing.
 #include "lines/fries/fries_deco.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/pickers.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
@@ -36,6 +37,13 @@ void Fries_Deco_MainFriesMakeTamsor::Start() {
   if (!inst) inst = this;
   Fries_Generator_TemplatesFriesMakeTamsor::insideToping = false;
   StartSequence(BoxGridIn());
+  // hint: a stick from the fries into the box chosen
+  if (auto* fries = engine::RT().FindObjectOfType<Fries_Generator_TemplatesFriesMakeTamsor>(true))
+    for (int i = 0; i < int(Box_Active.size()); ++i)
+      if (Box_Active[i])
+        cooking::Hint(Fries_Ind)
+            .Drag(fries->gameObject(), Box_Active[i]->FindChild("Fries_Box_Coll"))
+            .When([this, i] { return boxvalue == i; });
 }
 
 Sequence Fries_Deco_MainFriesMakeTamsor::BoxGridIn() {

@@ -1,6 +1,7 @@
 // Frying: fryer and tray contacts.
 #include "lines/fries/fryer.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 
 using engine::Sequence;
@@ -23,6 +24,10 @@ void TakeOutOfPlay(engine::GameObject* item, engine::GameObject* target) {
   }
 }
 }  // namespace
+
+void Fry_Fries_CollFriesMakeTamsor::Awake() {
+  cooking::Hint(Current_Indication).Drag(gameObject(), engine::RT().Find(Col_Game_Object));
+}
 
 void Fry_Fries_CollFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {
   if (gameObject()->name != Game_Object || other->name != Col_Game_Object) return;
@@ -50,6 +55,10 @@ Sequence Fry_Fries_CollFriesMakeTamsor::Frying() {
     Active_Item->collider->size = {4.07f, 1.77f, 1};
   }
   cooking::PlaySound(Vo_Fries_In_Trey);
+}
+
+void Ready_Fries_CollFriesMakeTamsor::Awake() {
+  cooking::Hint(Current_Indication).Drag(gameObject(), engine::RT().Find(Col_Game_Object));
 }
 
 void Ready_Fries_CollFriesMakeTamsor::OnContactBegin(engine::GameObject* other) {

@@ -22,6 +22,7 @@ class Fry_Fries_CollFriesMakeTamsor : public engine::Controller {
   engine::ObjRef Fries_Anim, Current_Indication, Next_Indication, Loading_Bar_Panel, Loading_Bar_Front,
       Ready_Trey_Coll;
   engine::ObjRef Fry_S, Drag_s, Vo_Fries_In_Trey;  ///< frying loop, drop sound, voice line
+  void Awake() override;  ///< hint: the fries into the fryer
   void OnContactBegin(engine::GameObject* other) override;
   engine::Sequence Frying();
 };
@@ -34,6 +35,7 @@ class Ready_Fries_CollFriesMakeTamsor : public engine::Controller {
   engine::ObjRef Current_Indication;
   engine::ObjRef Next_Btn;  ///< carried; the frying scene's own Next button is shown
   engine::ObjRef Drag_s;
+  void Awake() override;  ///< hint: the fried fries onto the tray
   void OnContactBegin(engine::GameObject* other) override;
   engine::Sequence OnTray();
 };

@@ -1,6 +1,7 @@
 // Potato preparation: pieces fall off one by one, then three cuts release the raw fries.
 #include "lines/fries/potato.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 
 using engine::Sequence;
@@ -13,6 +14,19 @@ int Fries_Making_Drag_Potato_PieceFriesMakeTamsor::Active_Next_Btn_Count = 0;
 
 void Fries_Making_MainFriesMakeTamsor::Start() {
   if (!inst) inst = this;
+  // hints: pull each of the seven pieces off the potato, then swipe each cut down its line
+  auto& rt = engine::RT();
+  engine::GameObject* down = rt.Find("Drop_Zone");
+  for (auto* piece : rt.FindObjectsOfType<Fries_Making_DragFriesMakeTamsor>(true)) {
+    engine::CRef<Fries_Making_DragFriesMakeTamsor> p(piece);
+    cooking::Hint(Fries_Hand).Drag(piece->gameObject(), down).Until([p] { return !p || !p->count_bool; });
+  }
+  for (auto* cut : rt.FindObjectsOfType<Fries_Making_Drag_Potato_PieceFriesMakeTamsor>(true)) {
+    engine::CRef<Fries_Making_Drag_Potato_PieceFriesMakeTamsor> c(cut);
+    cooking::Hint(Fries_Hand).Swipe(cut->gameObject(), {0, -2.4f, 0}).Until([c] {
+      return !c || !c->count_bool;
+    });
+  }
 }
 
 void PotatoDragBase::Remember() {
@@ -57,7 +71,6 @@ Sequence Fries_Making_DragFriesMakeTamsor::DragStep() {
   engine::tween::Scale(me, engine::Vec3{1.3f, 1.3f, 1}, 0.1f);
   engine::tween::LocalMoveY(me, -15.3f, 4);  // the piece falls off the bottom
   auto* main = Fries_Making_MainFriesMakeTamsor::inst.get();
-  if (main) cooking::Hide(main->Fries_Hand);
   co_await Wait(1.5);
   SetEnabled(false);  // the piece can no longer be dragged
   if (Active_Line == 7 && main) {
@@ -87,7 +100,6 @@ Sequence Fries_Making_Drag_Potato_PieceFriesMakeTamsor::CutStep() {
     Active_Next_Btn_Count += 1;
     cooking::PlaySound(Cut_S);
     count_bool = false;
-    if (main) cooking::Hide(main->Fries_Hand);
   }
   gameObject()->localScale = {0, 0, 1};
   cooking::Show(Next_Shape_Potato);
