@@ -197,6 +197,7 @@ void simple_hot_Dog_Decoration_controler::Botal_fun(int i) {
   if (const std::string* p = At(botal_layer, i)) SetPicture(Cream_layer.get(), *p);
   if (const std::string* p = At(sousage_sprites, i)) SetPicture(soucage.get(), *p);
   cooking::Show(souce_anim);
+  cooking::Show(soucage_botal);
   Invoke("Souce_2_anim", 3.5);
 }
 
@@ -205,6 +206,9 @@ void simple_hot_Dog_Decoration_controler::Souce_2_anim() {
 }
 
 void simple_hot_Dog_Decoration_controler::SauceDone() {
+  // The bottle has squeezed and stands back beside the bun: the squeezing one goes, or the bun
+  // would carry a floating bottle into its box.
+  cooking::Hide(soucage_botal);
   cooking::Show(botal_move);
   cooking::Hub(&SoundEffect_Rovan::New_P_Confetty);
   Invoke("Main_grid_active", 1);
@@ -270,6 +274,7 @@ void drag_botal_func::OnContactBegin(engine::GameObject* other) {
 
 void drag_botal_func::Souce_2_anim() {
   if (simple_hot_Dog_Decoration_controler* d = Ins()) {
+    cooking::Hide(d->soucage_botal);
     cooking::Show(d->botal_move);
     cooking::Hub(&SoundEffect_Rovan::New_P_Confetty);
   }
