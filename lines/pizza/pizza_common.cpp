@@ -68,11 +68,14 @@ bool IsEffect(const engine::Controller& c) {
 void Jelly(GameObject* o, bool on) {
   if (!o) return;
   bool found = false;
-  for (auto& c : o->controllers())
-    if (typeid(*c) == typeid(jellyeffectRovanPizza) || typeid(*c) == typeid(jellyeffectRovan)) {
-      c->SetEnabled(on);
+  for (auto& c : o->controllers()) {
+    engine::Controller& controller = *c;
+    if (typeid(controller) == typeid(jellyeffectRovanPizza) ||
+        typeid(controller) == typeid(jellyeffectRovan)) {
+      controller.SetEnabled(on);
       found = true;
     }
+  }
   if (!found && o->sprite) o->sprite->wobble = on;
 }
 

@@ -1,0 +1,133 @@
+// Pictures rasterised once per picture and size class, as the desktop's art cache does, and handed
+// to the page as canvases.
+#include "app/web/web_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/web/canvas_calls.h"
+
+namespace web {
+namespace {
+
+// Past this the pictures start afresh (a scene change rebuilds what it needs within a frame or two).
+constexpr size_t kPictureBudget = 48u << 20;  // bytes of picture pixels
+
+int Pow2AtLeast(float v) {
+  int p = 1;
+  while (p < v && p < 4096) p <<= 1;
+  return p;
+}
+
+}  // namespace
+
+WebArt::WebArt(const std::string& spritesJson) : table_(desktop::LoadArtTable(spritesJson, &problems_)) {}
+
+const desktop::Pixels* WebArt::Glyph(const std::string& text) {
+  if (auto it = glyphs_.find(text); it != glyphs_.end()) return it->second ? &*it->second : nullptr;
+  std::optional<desktop::Pixels>& slot = glyphs_[text];
+  int size[2] = {0, 0};
+  uint8_t* rgba = dc_emoji_glyph(text.c_str(), size);
+  if (rgba && size[0] > 0 && size[1] > 0) {
+    desktop::Pixels px;
+    px.width = size[0];
+    px.height = size[1];
+    px.rgba.assign(rgba, rgba + static_cast<size_t>(size[0]) * size[1] * 4);
+    slot = std::move(px);
+  }
+  std::free(rgba);
+  return slot ? &*slot : nullptr;
+}
+
+bool WebArt::DrawsEmoji(const desktop::PictureArt& art) {
+  if (art.emoji.empty()) return false;
+  for (const desktop::EmojiLayer& l : art.emoji)
+    if (!Glyph(l.text)) return false;
+  return true;
+}
+
+int WebArt::Picture(const std::string& name, float width, float height, bool withLabel) {
+  width = std::max(1.0f, std::abs(width));
+  height = std::max(1.0f, std::abs(height));
+  // One canvas per picture and shape class (the short side in sixteenths of the long one), at the
+  // largest size asked for so far (a power of two, 64..512).
+  int longSide = std::clamp(Pow2AtLeast(std::max(width, height)), 64, 512);
+  float ratio = std::min(width, height) / std::max(width, height);
+  int sixteenths = std::max(1, static_cast<int>(std::lround(ratio * 16)));
+  bool landscape = width >= height;
+  auto key = std::make_tuple(name, sixteenths * (landscape ? 1 : -1), withLabel);
+  auto it = pictures_.find(key);
+  if (it != pictures_.end() && it->second.longSide >= longSide) return it->second.id;
+  if (it != pictures_.end()) {
+    dc_picture_free(it->second.id);
+    opaque_.erase(it->second.id);
+    bytes_ -= it->second.bytes;
+    pictures_.erase(it);
+  }
+  if (bytes_ > kPictureBudget) {
+    for (auto& [k, p] : pictures_) dc_picture_free(p.id);
+    pictures_.clear();
+    opaque_.clear();
+    bytes_ = 0;
+  }
+  int shortSide = std::max(1, longSide * sixteenths / 16);
+  int w = landscape ? longSide : shortSide, h = landscape ? shortSide : longSide;
+  auto entry = table_.find(name);
+  desktop::PictureArt art = entry != table_.end() ? entry->second : desktop::UnknownArt(name);
+  if (!withLabel && art.texted) art = *art.texted;
+
+  // The shapes, or the emoji layers (over the shapes with "withParts") when the browser has them.
+  bool emoji = DrawsEmoji(art);
+  desktop::Pixels px;
+  if (!emoji || art.emojiOverParts) {
+    px = desktop::Rasterise(art, w, h);
+  } else {
+    px.width = w, px.height = h;
+    px.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+  }
+  float box[4];
+  desktop::ContentBox(art, px.width, px.height, box);
+  if (emoji)
+    for (const desktop::EmojiLayer& l : art.emoji)
+      if (const desktop::Pixels* g = Glyph(l.text)) desktop::DrawEmojiLayer(px, *g, l, box);
+  ++rasterised_;
+
+  std::string label = withLabel && !emoji ? art.label : "";
+  int size = std::max(6, static_cast<int>(art.labelSize * box[3]));
+  if (art.labelMax > 0) size = std::min(size, static_cast<int>(art.labelMax));
+  const desktop::Rgba& c = art.labelColor;
+  bool rim = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.7f;
+  int id = dc_picture_new(px.rgba.data(), px.width, px.height, label.c_str(), int(c.r * 255), int(c.g * 255),
+                          int(c.b * 255), size, box[0] + box[2] / 2, box[1] + art.labelY * box[3],
+                          box[2] * 0.92f, rim ? 1 : 0);
+  bool opaque = true;
+  for (size_t i = 3; i < px.rgba.size() && opaque; i += 4) opaque = px.rgba[i] == 255;
+  if (opaque && label.empty()) opaque_[id] = true;
+  pictures_[key] = {id, longSide, px.rgba.size()};
+  bytes_ += px.rgba.size();
+  return id;
+}
+
+int WebArt::Sparkle() {
+  if (sparkle_) return sparkle_;
+  desktop::PictureArt art;
+  desktop::ShapePart star;
+  star.kind = desktop::ShapePart::Kind::Star;
+  star.points = 4;
+  star.inner = 0.28f;
+  star.fill = {1, 1, 1, 1};
+  star.outline.reset();
+  desktop::ShapePart glow;
+  glow.kind = desktop::ShapePart::Kind::Ellipse;
+  glow.x = glow.y = 0.3f;
+  glow.w = glow.h = 0.4f;
+  glow.fill = {1, 1, 1, 0.9f};
+  glow.outline.reset();
+  art.parts = {star, glow};
+  desktop::Pixels px = desktop::Rasterise(art, 48, 48);
+  sparkle_ = dc_picture_new(px.rgba.data(), 48, 48, "", 0, 0, 0, 0, 0, 0, 0, 0);
+  return sparkle_;
+}
+
+}  // namespace web

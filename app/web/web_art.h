@@ -1,0 +1,47 @@
+// The sprite table's pictures for the page: rasterised by the desktop's picture code, emoji from
+// the browser's own colour emoji, each kept as a canvas on the page (an id) per size class.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/desktop/picture_art.h"
+
+namespace web {
+
+class WebArt {
+ public:
+  explicit WebArt(const std::string& spritesJson);
+
+  /// The picture's canvas for drawing at about `width` x `height` pixels (0: none); without its own
+  /// label when `withLabel` is false (the scene writes a text on it).
+  int Picture(const std::string& name, float width, float height, bool withLabel = true);
+  /// True for a picture with no transparent pixel.
+  bool Opaque(int id) const { return opaque_.count(id) != 0; }
+  /// A soft white four-pointed sparkle (particles).
+  int Sparkle();
+  const std::vector<std::string>& problems() const { return problems_; }
+  int rasterised() const { return rasterised_; }
+
+ private:
+  const desktop::Pixels* Glyph(const std::string& text);
+  bool DrawsEmoji(const desktop::PictureArt& art);
+
+  std::vector<std::string> problems_;
+  std::map<std::string, desktop::PictureArt> table_;
+  struct Made {
+    int id = 0;
+    int longSide = 0;
+    size_t bytes = 0;
+  };
+  std::map<std::tuple<std::string, int, bool>, Made> pictures_;
+  std::map<int, bool> opaque_;
+  size_t bytes_ = 0;
+  int rasterised_ = 0, sparkle_ = 0;
+  std::map<std::string, std::optional<desktop::Pixels>> glyphs_;
+};
+
+}  // namespace web
