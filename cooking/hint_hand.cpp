@@ -96,6 +96,10 @@ bool HintHand::Touchable(const GameObject* o) {
   if (!o || !o->activeInHierarchy()) return false;
   Vec3 s = o->lossyScale();
   if (Zero(s.x) || Zero(s.y)) return false;
+  // Off the screen (waiting to slide in, or gone): nothing a child can reach.
+  auto& rt = engine::RT();
+  Vec2 at = rt.WorldToScreen(AimPoint(o));
+  if (at.x < 0 || at.y < 0 || at.x > rt.screenWidth || at.y > rt.screenHeight) return false;
   // What catches a touch: a collider with area, a button, an image that takes touches.
   if (o->button) return o->button->interactable;
   if (o->collider) return o->collider->enabled && !Zero(o->collider->size.x) && !Zero(o->collider->size.y);
@@ -133,9 +137,8 @@ const HintHand::Use* HintHand::Wanted() const {
   for (const Use& u : uses) {
     GameObject* what = u.what.get();
     if (!Touchable(what)) continue;
-    if ((u.kind == Use::Drag || u.kind == Use::Drop) &&
-        (!Draggable(what) || !(u.to && u.to->activeInHierarchy())))
-      continue;
+    if (u.kind != Use::Tap && !Draggable(what)) continue;
+    if ((u.kind == Use::Drag || u.kind == Use::Drop) && !(u.to && u.to->activeInHierarchy())) continue;
     // A tap or a drag waits until the finger is off the screen a moment; a drop shows while
     // the thing is carried.
     if (u.kind == Use::Drop ? !Held(what) : quiet_ > 0) continue;

@@ -31,6 +31,8 @@ class Collider_Script_Crums_Mixing_FCTamsorBurger : public engine::Controller {
   std::string Game_Object, Col_Game_Object;
   engine::ObjRef Hand, till_indication;
   float x_pos = 0, y_pos = 0;  ///< local spot above the bowl
+  /// hint: the box onto the bowl
+  void Awake() override { cooking::Hint(Hand).Drag(gameObject(), engine::RT().Find(Col_Game_Object)); }
   void OnContactBegin(engine::GameObject* other) override;
 
  private:
@@ -73,6 +75,10 @@ class Salt_Bottle_Coll_Crums_Making_FCTamsorBurger : public engine::Controller {
  public:
   std::string Game_Object, Col_Game_Object;
   engine::ObjRef Active_Anim, Active_Item, Current_Indication, Sound_S, Next_item, Next_Indication;
+  /// hint: the shaker onto the bowl
+  void Awake() override {
+    cooking::Hint(Current_Indication).Drag(gameObject(), engine::RT().Find(Col_Game_Object));
+  }
   void OnContactBegin(engine::GameObject* other) override;
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cooking/hint_hand.h"
 #include "engine/engine.h"
 #include "lines/chicken/chicken_common.h"
 
@@ -45,6 +46,13 @@ class DipPieceDrop : public engine::Controller {
   std::string Game_Object, Col_Game_Object;  ///< the piece's name; the bowl's name
   engine::ObjRef Hand, Active_Item;
   static inline int count = 0;  ///< pieces dropped so far in this scene
+  /// hints: the piece into the bowl, then stir it there (the scene's hands)
+  void Awake() override {
+    auto* main = engine::RT().FindObjectOfType<Main>(true);
+    if (!main) return;
+    cooking::Hint(Hand ? Hand : main->Main_Plate_Hand).Drag(gameObject(), engine::RT().Find(Col_Game_Object));
+    cooking::Hint(main->Bowl_Hand).Swipe(Active_Item, {1.6f, 0, 0});
+  }
   void Start() override { count = 0; }
   void OnContactBegin(engine::GameObject* other) override;
 

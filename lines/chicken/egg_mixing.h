@@ -30,6 +30,8 @@ class Collider_Script_Egg_Donut_Making_2_LPTamsorBurger : public engine::Control
   std::string Game_Object, Col_Game_Object;  ///< the egg's name; the rim's name
   engine::ObjRef Hand, Anim_item, Hand_Egg_Btn, egg_break_s;
   float x_pos = 0;  ///< local x where the cracking egg is shown
+  /// hint: the egg onto the rim
+  void Awake() override { cooking::Hint(Hand).Drag(gameObject(), engine::RT().Find(Col_Game_Object)); }
   void OnContactBegin(engine::GameObject* other) override;
 
  private:
@@ -46,6 +48,8 @@ class Egg_Btn_ScriptTamsorBurger : public engine::Controller {
   int count = 0;                                          ///< eggs poured
   /// Eggs cracked on the rim and not yet poured; the button pours only such an egg.
   static int on_rim;
+  /// hint: the button pours the egg on the rim
+  void Awake() override { cooking::Hint(Hand_Egg_Btn).Tap(gameObject()); }
   void Start() override;
   /// The egg button was tapped.
   void Egg_Btn();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cooking/hint_hand.h"
 #include "engine/engine.h"
 
 /// A spoon dropped into its bowl (its own name `Game_Object`, the bowl's `Col_Game_Object`)
@@ -13,6 +14,8 @@ class SpoonInBowl : public engine::Controller {
  public:
   std::string Game_Object, Col_Game_Object;
   engine::ObjRef Hand, Spoon_Sprite;
+  /// hint: the spoon into the bowl (once it is on the table)
+  void Awake() override { cooking::Hint(Hand).Drag(gameObject(), engine::RT().Find(Col_Game_Object)); }
   void OnContactBegin(engine::GameObject* other) override;
   void OnContactEnd(engine::GameObject* other) override;
 

@@ -19,8 +19,9 @@ using engine::Vec3;
 
 /// One step of a scene: the hand that must show (on `at`), then the input that does the step.
 /// Inputs, several joined by "; ": "drag A B [S]", "tap A", "click A" (a button), "hold A S",
-/// "press X Y", "move X Y", "release", "wait S", and "scrub A X0 Y0 X1 Y1 DY" (pick A up and rub
-/// it row by row over the rectangle, rows DY apart). An empty hand: no hand may show.
+/// "press X Y", "move X Y", "release", "wait S", "scrub A X0 Y0 X1 Y1 DY" (pick A up and rub
+/// it row by row over the rectangle, rows DY apart) and "circle X Y R TURNS" (the held finger
+/// goes round). An empty hand: no hand may show.
 struct Step {
   std::string hand, at, input;
 };
@@ -44,6 +45,10 @@ constexpr double kSlowestStep = 12;
 
 void PizzaShape() {
   SelectRovanPizza::select_value = 1;  // the round pizza, chosen in the shape scene
+}
+
+void ChickenWings() {
+  GameManager::Instance()->Fri_Chick_Meat = 2;  // the wings, chosen before the eggs
 }
 
 void ButtonMachine() {
@@ -95,6 +100,20 @@ HintScene PattyFrying(const std::string& scene) {
     h.steps.push_back({"Patty_Indi", "Raw_Petty_" + n, "drag Raw_Petty_" + n + " Stove_Coll"});
     h.steps.push_back({"Spoon_Indi", "Spoon", "drag Spoon Pan_Petty_" + n});
     h.steps.push_back({"Plate_Indi", "Fried_Petty_" + n, "drag Fried_Petty_" + n + " Plate/Plate_Coll"});
+  }
+  h.steps.push_back({"", "", ""});
+  return h;
+}
+
+// Dipping the two pieces, in the egg mix and in the crumbs.
+HintScene Dipping(const std::string& scene, const Step& first) {
+  HintScene h{scene, {}, ChickenWings};
+  if (!first.input.empty()) h.steps.push_back(first);
+  for (int i = 1; i <= 2; ++i) {
+    std::string n = std::to_string(i), raw = "Shape_Wing/Meat_" + n, dipped = "Shape_Wing/Bowl_Meat_" + n;
+    // (the first piece flies back to the plate over the second meanwhile)
+    h.steps.push_back({"Main_Plate_Hand", raw, (i == 2 ? "wait 1.6; drag " : "drag ") + raw + " Dip_Bowl"});
+    h.steps.push_back({"Bowl_Hand", dipped, "drag " + dipped + " Dip_Bowl 4.2"});
   }
   h.steps.push_back({"", "", ""});
   return h;
@@ -216,6 +235,30 @@ const std::vector<HintScene>& Scenes() {
         {"Fries_Ind", "Template_Generated_Items/Fries_generated",
          "drag Template_Generated_Items/Fries_generated Boxes_Active/Box_2/Fries_Box_Coll"},
         {"", "", ""}}},
+      // ---- crispy fried chicken
+      {"1_Egg_Mixing",
+       {{"Hand_Plate", "Egg_Plate/Egg_1", "drag Egg_Plate/Egg_1 Egg_Bowl/Bowl_Rim"},
+        {"Canvas/Hand_Egg_Btn", "Canvas/Egg_Btn", "click Canvas/Egg_Btn"},
+        {"Hand_Plate", "Egg_Plate/Egg_2", "drag Egg_Plate/Egg_2 Egg_Bowl/Bowl_Rim"},
+        {"Canvas/Hand_Egg_Btn", "Canvas/Egg_Btn", "click Canvas/Egg_Btn"},
+        {"Hand_Plate", "Egg_Plate/Egg_3", "drag Egg_Plate/Egg_3 Egg_Bowl/Bowl_Rim"},
+        {"Canvas/Hand_Egg_Btn", "Canvas/Egg_Btn", "click Canvas/Egg_Btn"},
+        {"Hand_Plate", "Spoon", "drag Spoon Egg_Bowl; press -1.5 -0.8; wait 5.5; release"},
+        {"", "", ""}},
+       ChickenWings},
+      {"2_Crumb_Mixing",
+       {{"Hand_Box", "All_Boxes/Flour_Box",
+         "drag All_Boxes/Flour_Box Crumb_Bowl; wait 0.05; tap All_Boxes/Flour_Box"},
+        {"Hand_Chilli", "All_Boxes/Red_chilli_box",
+         "drag All_Boxes/Red_chilli_box Crumb_Bowl; wait 0.05; tap All_Boxes/Red_chilli_box"},
+        {"Hand_Crumbs", "All_Boxes/crums_Box",
+         "drag All_Boxes/crums_Box Crumb_Bowl; wait 0.05; tap All_Boxes/crums_Box"},
+        {"Hand_Salt", "All_Boxes/Salt_Bottle", "drag All_Boxes/Salt_Bottle Crumb_Bowl"},
+        {"Hand_Spoon", " Spoon_Coll", "drag \" Spoon_Coll\" Crumb_Bowl; press -1.8 -0.8; wait 5.2; release"},
+        {"", "", ""}}},
+      Dipping("3_Chicken_Marinating", {}),
+      // the whisk tosses the crumbs first (its hint is the turning picture, no hand)
+      Dipping("4_Chicken_Coating", {"", "", "press 4.16 0.3; wait 0.5; circle 4.16 0.3 1.4 3.5; release"}),
       {"OvenScene",
        {{"Canvas/Hand_On", "Canvas/On", "click Canvas/On"},
         {"Canvas/Mins_Hand", "Canvas/Minus",
@@ -290,13 +333,26 @@ class HintScenes : public testing_support::GameFixture, public ::testing::WithPa
       rest = cut == std::string::npos ? "" : rest.substr(cut + 2);
     }
   }
+  // A word of an input; a name in double quotes may hold spaces.
+  static std::string Word(std::istringstream& in) {
+    std::string w;
+    in >> w;
+    if (w.empty() || w[0] != '"') return w;
+    std::string rest;
+    while (w.size() < 2 || w.back() != '"') {
+      if (!std::getline(in, rest, '"')) break;
+      w += rest + '"';
+    }
+    return w.substr(1, w.size() - 2);
+  }
   void DoOne(const std::string& input) {
     std::istringstream in(input);
     std::string verb, a, b;
     in >> verb;
     if (verb == "drag") {
       double s = 0.5;
-      in >> a >> b;
+      a = Word(in);
+      b = Word(in);
       in >> s;
       Drag(a, b, s);
     } else if (verb == "tap") {
@@ -340,6 +396,14 @@ class HintScenes : public testing_support::GameFixture, public ::testing::WithPa
         }
       rt->PointerUp();
       Frames(1);
+    } else if (verb == "circle") {
+      float cx = 0, cy = 0, r = 1, turns = 1;
+      in >> cx >> cy >> r >> turns;
+      for (int k = 0; k <= int(turns * 24); ++k) {
+        float turn = float(k) / 24 * 6.2831853f;
+        rt->PointerMove({cx + r * std::cos(turn), cy + r * std::sin(turn), 0});
+        Frames(1);
+      }
     } else if (verb == "wait") {
       double s = 0;
       in >> s;
@@ -392,7 +456,9 @@ TEST_P(HintScenes, EachStepShowsOneHandOnTheThingToDoAndItLeavesWhenDone) {
     bool again = i + 1 < steps.size() && steps[i + 1].hand == s.hand;
     if (!s.hand.empty() && !again) {
       Wait(kAnswer);
-      EXPECT_FALSE(HintHand::Drawn(Obj(s.hand))) << s.hand << " stays after its step";
+      const HintHand* h = Obj(s.hand)->Get<HintHand>();
+      EXPECT_FALSE(HintHand::Drawn(Obj(s.hand)))
+          << s.hand << " stays after its step, on " << (h && h->At ? h->At->Path() : "nothing");
     }
   }
 }
