@@ -17,6 +17,10 @@ void AddObjectCommands(std::map<std::string, Command>& t) {
     engine::GameObject* o = s.Find(l.args[0]);
     if (!o) return Fail("object: no object named \"" + l.args[0] + "\"");
     Value r = DescribeObject(s.rt(), o);
+    // Where a tap on it lands on the screen, in pixels from the top-left (as a window's mouse
+    // and xdotool count them).
+    engine::Vec2 px = s.rt().WorldToScreen(s.rt().WorldPointOf(o));
+    r["screen"] = Value::array({px.x, s.rt().screenHeight - px.y});
     r["ok"] = true;
     return r;
   };
