@@ -57,6 +57,8 @@ struct Body {
 
 struct Camera {
   float orthographicSize = 3.6f;
+  /// Width / height the camera projects with, stretched over the screen; 0: the screen's own.
+  float aspect = 0;
 };
 
 /// Interface canvas: children are laid out in canvas units (reference 1920 x 1080, scaled to

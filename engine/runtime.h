@@ -150,6 +150,7 @@ class Runtime {
   float aspect() const { return float(screenWidth) / float(screenHeight); }
   GameObject* mainCamera() const { return view_.mainCamera(); }
   float orthographicSize() const { return view_.orthographicSize(); }
+  float cameraAspect() const { return view_.cameraAspect(); }
   Vec3 cameraPosition() const { return view_.cameraPosition(); }
   Vec2 WorldToScreen(Vec3 world) const { return view_.WorldToScreen(world); }
   Vec3 ScreenToWorld(Vec2 screen) const { return view_.ScreenToWorld(screen); }

@@ -33,6 +33,11 @@ float View::orthographicSize() const {
   return c ? c->camera->orthographicSize : 3.6f;
 }
 
+float View::cameraAspect() const {
+  GameObject* c = mainCamera();
+  return c && c->camera->aspect > 0 ? c->camera->aspect : rt_.aspect();
+}
+
 Vec3 View::cameraPosition() const {
   GameObject* c = mainCamera();
   return c ? c->position() : Vec3{0, 0, -10};
@@ -41,14 +46,14 @@ Vec3 View::cameraPosition() const {
 Vec2 View::WorldToScreen(Vec3 w) const {
   Vec3 cam = cameraPosition();
   float s = orthographicSize();
-  return {(w.x - cam.x) / (2 * s * rt_.aspect()) * rt_.screenWidth + rt_.screenWidth / 2.0f,
+  return {(w.x - cam.x) / (2 * s * cameraAspect()) * rt_.screenWidth + rt_.screenWidth / 2.0f,
           (w.y - cam.y) / (2 * s) * rt_.screenHeight + rt_.screenHeight / 2.0f};
 }
 
 Vec3 View::ScreenToWorld(Vec2 p) const {
   Vec3 cam = cameraPosition();
   float s = orthographicSize();
-  return {cam.x + (p.x - rt_.screenWidth / 2.0f) / rt_.screenWidth * 2 * s * rt_.aspect(),
+  return {cam.x + (p.x - rt_.screenWidth / 2.0f) / rt_.screenWidth * 2 * s * cameraAspect(),
           cam.y + (p.y - rt_.screenHeight / 2.0f) / rt_.screenHeight * 2 * s, 0};
 }
 

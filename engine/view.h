@@ -20,6 +20,8 @@ class View {
   /// The active camera named "Main Camera" (or tagged MainCamera), else the first active one.
   GameObject* mainCamera() const;
   float orthographicSize() const;
+  /// Width / height of the world the camera shows: its own aspect if it has one, else the screen's.
+  float cameraAspect() const;
   Vec3 cameraPosition() const;
   Vec2 WorldToScreen(Vec3 world) const;  ///< pixels, origin bottom-left
   Vec3 ScreenToWorld(Vec2 screen) const;

@@ -25,11 +25,13 @@
 #include "app/driver/script_recorder.h"
 #include "app/sprite_table.h"
 #include "core/prefs_store.h"
+#include "effects/camera_fit.h"
 #include "platform/desktop/desktop_services.h"
 
 namespace {
 
-/// The logical screen everything is drawn at; the window shows it scaled with letterboxing.
+/// The window's first size, and the logical screen's height: the screen is as wide as the window's
+/// shape (within the shapes the camera fit is made for) and shown scaled, with bars beyond them.
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -43,13 +45,15 @@ struct Options {
   /// child chooses for coins, always show theirs.
   bool interstitials = false;
   std::string record;  ///< write the session as a driver script here
+  int windowW = kWidth, windowH = kHeight;
 };
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: diner [--data DIR] [--scene NAME] [--scenes DIR] [--seed N] [--record FILE]\n"
-               "             [--screenshot PATH --after SECONDS] [--bench-frames N] [--ads]\n"
-               "       diner drive|check|monkey ...\n");
+  std::fprintf(
+      stderr,
+      "usage: diner [--data DIR] [--scene NAME] [--scenes DIR] [--seed N] [--record FILE] [--size WxH]\n"
+      "             [--screenshot PATH --after SECONDS] [--bench-frames N] [--ads]\n"
+      "       diner drive|check|monkey ...\n");
 }
 
 std::optional<Options> ParseArgs(int argc, char** argv) {
@@ -66,7 +70,7 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       continue;
     }
     if (a != "--data" && a != "--scene" && a != "--scenes" && a != "--screenshot" && a != "--after" &&
-        a != "--bench-frames" && a != "--seed" && a != "--record") {
+        a != "--bench-frames" && a != "--seed" && a != "--record" && a != "--size") {
       std::fprintf(stderr, "diner: unknown option %s\n", a.c_str());
       return std::nullopt;
     }
@@ -93,6 +97,15 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
         return std::fprintf(stderr, "diner: --bench-frames needs a count\n"), std::nullopt;
     } else if (a == "--record") {
       o.record = v;
+    } else if (a == "--size") {
+      int w = 0, h = 0;
+      char x = 0, tail = 0;
+      if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &tail) != 3 || x != 'x' || w < 160 || h < 120 || w > 16384 ||
+          h > 16384)
+        return std::fprintf(stderr, "diner: --size needs WIDTHxHEIGHT in pixels, e.g. 2400x1080\n"),
+               std::nullopt;
+      o.windowW = w;
+      o.windowH = h;
     } else if (a == "--seed") {
       o.seed = std::strtoull(v, &end, 10);
       if (*end) return std::fprintf(stderr, "diner: --seed needs a number\n"), std::nullopt;
@@ -115,17 +128,33 @@ long ResidentKilobytes() {
 struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* screen = nullptr;  // kWidth x kHeight render target
+  SDL_Texture* screen = nullptr;         // width x height render target
+  int width = kWidth, height = kHeight;  ///< the logical screen, pixels
   ~Window() {
     if (screen) SDL_DestroyTexture(screen);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
   }
+  /// Gives the logical screen the window's shape; true when it changed (and its target with it).
+  bool FitScreen() {
+    int ow = kWidth, oh = kHeight;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    desktop::Size s = desktop::GameScreen(ow, oh, kHeight, kNarrowestScreen, kWidestScreen);
+    if (screen && s.w == width && s.h == height) return false;
+    SDL_Texture* next =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, s.w, s.h);
+    if (!next) return false;  // keeps the screen it has
+    if (screen) SDL_DestroyTexture(screen);
+    screen = next;
+    width = s.w;
+    height = s.h;
+    return true;
+  }
   /// Where the logical screen sits in the window (letterboxed), output pixels.
   SDL_FRect Letterbox() const {
-    int w = kWidth, h = kHeight;
+    int w = width, h = height;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    desktop::Box b = desktop::Letterbox(w, h, kWidth, kHeight);
+    desktop::Box b = desktop::Letterbox(w, h, width, height);
     return {b.x, b.y, b.w, b.h};
   }
   /// Window point (mouse, window coordinates) to logical pixels, origin top-left.
@@ -134,26 +163,26 @@ struct Window {
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     SDL_FPoint p{};
-    desktop::WindowToLogical(float(x), float(y), ww, wh, ow, oh, kWidth, kHeight, p.x, p.y);
+    desktop::WindowToLogical(float(x), float(y), ww, wh, ow, oh, width, height, p.x, p.y);
     return p;
   }
   /// True when the window shows the logical screen 1:1 (drawn straight into it, no scaling).
   bool Unscaled() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    return w == kWidth && h == kHeight;
+    return w == width && h == height;
   }
 };
-bool OpenWindow(Window& w, bool vsync) {
+bool OpenWindow(Window& w, int windowW, int windowH, bool vsync) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  w.window = SDL_CreateWindow("Diner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+  w.window = SDL_CreateWindow("Diner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w.window) return false;
   Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | flags);
   if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE | flags);
   if (!w.renderer) return false;
-  w.screen = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  w.FitScreen();
   return w.screen != nullptr;
 }
 
@@ -193,8 +222,8 @@ class Player {
     uint64_t seed = o_.seed ? o_.seed : SDL_GetPerformanceCounter();
     game_ = app::Boot(std::move(services), o_.scenes, seed);
     engine::Runtime& rt = *game_.runtime;
-    rt.screenWidth = kWidth;
-    rt.screenHeight = kHeight;
+    rt.screenWidth = w_.width;
+    rt.screenHeight = w_.height;
     art_ = std::make_unique<desktop::ArtCache>(w_.renderer, assets + "/sprites.json", kFont);
     audio_ = std::make_unique<desktop::SdlAudio>(assets + "/sounds.json");
     for (const auto& p : art_->problems()) game_.services->Log("sprites: " + p);
@@ -220,6 +249,8 @@ class Player {
         return 1;
       }
       recorder_->Setup("device now " + game_.services->Time().Now().ToString());
+      if (w_.width != kWidth || w_.height != kHeight)
+        recorder_->Setup("device screen " + std::to_string(w_.width) + " " + std::to_string(w_.height));
     }
     int rc = o_.benchFrames > 0 ? Bench() : Play();
     if (recorder_) {
@@ -246,6 +277,9 @@ class Player {
       switch (e.type) {
         case SDL_QUIT:
           return false;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ScreenResized();
+          break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) Pointer(e.button.x, e.button.y, Phase::Down);
           break;
@@ -283,6 +317,16 @@ class Player {
       }
     }
     return true;
+  }
+
+  // A window of another shape: the game's screen takes it, and the scene's camera fit follows.
+  void ScreenResized() {
+    if (!w_.FitScreen()) return;
+    engine::Runtime& rt = *game_.runtime;
+    rt.screenWidth = w_.width;
+    rt.screenHeight = w_.height;
+    if (recorder_)
+      recorder_->Device("device screen " + std::to_string(w_.width) + " " + std::to_string(w_.height));
   }
 
   // One fixed step of the game (1/60 s). While an ad covers the screen the game waits, as the
@@ -347,11 +391,11 @@ class Player {
     engine::Runtime& rt = *game_.runtime;
     SDL_FPoint p = w_.ToLogical(x, y);
     if (ads_.active()) {
-      if (phase == Phase::Down) ads_.Tap(p.x, p.y, kWidth, kHeight);
+      if (phase == Phase::Down) ads_.Tap(p.x, p.y, w_.width, w_.height);
       pointerDown_ = false;
       return;
     }
-    engine::Vec3 world = rt.ScreenToWorld({p.x, kHeight - p.y});
+    engine::Vec3 world = rt.ScreenToWorld({p.x, w_.height - p.y});
     if (phase == Phase::Down) {
       rt.PointerDown(world);
       if (recorder_) recorder_->Press(world);
@@ -376,10 +420,17 @@ class Player {
     SDL_SetRenderDrawColor(r, 120, 200, 245, 255);  // a sky-blue backdrop behind every scene
     SDL_RenderClear(r);
     drawer_->Draw(*game_.runtime);
-    ads_.Draw(r, *art_, kWidth, kHeight);
+    ads_.Draw(r, *art_, w_.width, w_.height);
   }
 
   void Draw() {
+    DrawWindow();
+    SDL_RenderPresent(w_.renderer);
+  }
+
+  // The frame into the window, scaled to it (bars only where the window is beyond the shapes the
+  // game screen takes); not shown yet.
+  void DrawWindow() {
     SDL_Renderer* r = w_.renderer;
     if (w_.Unscaled()) {
       // The common case: straight into the window, no extra full-screen copy.
@@ -394,7 +445,19 @@ class Player {
       SDL_FRect box = w_.Letterbox();
       SDL_RenderCopyF(r, w_.screen, nullptr, &box);
     }
+  }
+
+  // The window's own pixels, as the player sees them (the --screenshot option).
+  platform::Image CaptureWindow() {
+    SDL_Renderer* r = w_.renderer;
+    platform::Image img;
+    SDL_GetRendererOutputSize(r, &img.width, &img.height);
+    img.rgba.assign(size_t(img.width) * img.height * 4, 0);
+    DrawWindow();
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0)
+      img.rgba.clear();
     SDL_RenderPresent(r);
+    return img;
   }
 
   // The current frame as pixels at the logical size, whatever the window's size: drawn again into
@@ -402,13 +465,13 @@ class Player {
   platform::Image Capture() {
     SDL_Renderer* r = w_.renderer;
     platform::Image img;
-    img.width = kWidth;
-    img.height = kHeight;
-    img.rgba.assign(size_t(kWidth) * kHeight * 4, 0);
+    img.width = w_.width;
+    img.height = w_.height;
+    img.rgba.assign(size_t(w_.width) * w_.height * 4, 0);
     SDL_Texture* was = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, w_.screen);
     Render();
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), kWidth * 4) != 0)
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w_.width * 4) != 0)
       img.rgba.clear();
     SDL_SetRenderTarget(r, was);
     return img;
@@ -451,7 +514,7 @@ class Player {
       if (game_.services->QuitRequested()) return 0;
       double played = steps_ * double(app::kFrame);
       if (!o_.screenshot.empty() && played >= o_.after) {
-        if (!SavePng(Capture(), o_.screenshot)) {
+        if (!SavePng(CaptureWindow(), o_.screenshot)) {
           std::fprintf(stderr, "diner: cannot write the screenshot %s\n", o_.screenshot.c_str());
           return 1;
         }
@@ -490,8 +553,8 @@ class Player {
         "bench: %zu frames of \"%s\" at %dx%d (%s renderer, up to %d objects drawn): mean %.2f ms, "
         "p99 %.2f ms (%.0f fps at the mean; game %.2f ms, drawing %.2f ms a frame; %d pictures rasterised), "
         "VmRSS %.1f MB (%.1f MB with just the window)\n",
-        ms.size(), game_.runtime->sceneName().c_str(), kWidth, kHeight, info.name ? info.name : "?", drawnMax,
-        mean, p99, 1000.0 / mean, stepSeconds_ * 1000 / ms.size(), drawSeconds_ * 1000 / ms.size(),
+        ms.size(), game_.runtime->sceneName().c_str(), w_.width, w_.height, info.name ? info.name : "?",
+        drawnMax, mean, p99, 1000.0 / mean, stepSeconds_ * 1000 / ms.size(), drawSeconds_ * 1000 / ms.size(),
         art_->rasterised(), ResidentKilobytes() / 1024.0, windowOnlyKb / 1024.0);
     return 0;
   }
@@ -538,7 +601,7 @@ int RunDesktop(int argc, char** argv) {
   int rc = 1;
   {
     Window w;
-    if (!OpenWindow(w, o->benchFrames == 0)) {
+    if (!OpenWindow(w, o->windowW, o->windowH, o->benchFrames == 0)) {
       std::fprintf(
           stderr,
           "diner: cannot open a window (%s); run it on a virtual display with `xvfb-run build/diner`, "

@@ -61,7 +61,7 @@ void AddTimeCommands(std::map<std::string, Command>& t) {
     Value r = Ok();
     engine::Vec3 p = s.rt().cameraPosition();
     r["orthographicSize"] = s.rt().orthographicSize();
-    r["aspect"] = s.rt().aspect();
+    r["aspect"] = s.rt().cameraAspect();
     r["position"] = Value::array({p.x, p.y, p.z});
     return r;
   };

@@ -89,16 +89,18 @@ std::string ReadAll(const fs::path& p) {
   return s.str();
 }
 
-// Runs the player on `scene` for `seconds` and decodes its screenshot.
-void Shoot(const std::string& scenesDir, const std::string& scene, double seconds, Png& png) {
+// Runs the player on `scene` for `seconds` in a `width` x `height` window and decodes its screenshot.
+void Shoot(const std::string& scenesDir, const std::string& scene, double seconds, Png& png, int width = 1280,
+           int height = 720) {
   fs::path dir = fs::temp_directory_path() / ("diner-shot-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path out = dir / "shot.png";
   fs::remove(out);
   std::ostringstream cmd;
-  cmd << "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" << DINER_BINARY << "' --data '"
-      << (dir / "data").string() << "' --scenes '" << scenesDir << "' --scene '" << scene
-      << "' --screenshot '" << out.string() << "' --after " << seconds << " --seed 7 > '"
+  std::string size = std::to_string(width) + "x" + std::to_string(height);
+  cmd << "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 " << size << "x24' '" << DINER_BINARY << "' --size "
+      << size << " --data '" << (dir / "data").string() << "' --scenes '" << scenesDir << "' --scene '"
+      << scene << "' --screenshot '" << out.string() << "' --after " << seconds << " --seed 7 > '"
       << (dir / "log.txt").string() << "' 2>&1";
   int rc = std::system(cmd.str().c_str());
   // Several xvfb-run -a started at once can race for a display number; try again then.
@@ -113,9 +115,9 @@ void Shoot(const std::string& scenesDir, const std::string& scene, double second
 }
 
 // Not blank: many colours, real contrast, and most of the screen is not the bare backdrop.
-void ExpectAPicture(const Png& png, const std::string& scene) {
-  ASSERT_EQ(png.width, 1280);
-  ASSERT_EQ(png.height, 720);
+void ExpectAPicture(const Png& png, const std::string& scene, int width = 1280, int height = 720) {
+  ASSERT_EQ(png.width, width);
+  ASSERT_EQ(png.height, height);
   std::set<uint32_t> colours;
   double sum = 0, sum2 = 0;
   size_t backdrop = 0, n = size_t(png.width) * png.height;
@@ -149,6 +151,35 @@ INSTANTIATE_TEST_SUITE_P(Desktop, Screenshots,
                          [](const auto& param) {
                            return std::string(param.param).substr(param.param[0] == '0' ? 4 : 0);
                          });
+
+// Share of the pixels in the columns [x0, x1) that are the bars' black.
+double BlackShare(const Png& png, int x0, int x1) {
+  size_t black = 0, n = 0;
+  for (int y = 0; y < png.height; ++y)
+    for (int x = x0; x < x1; ++x, ++n) {
+      const uint8_t* p = &png.rgba[(size_t(y) * png.width + x) * 4];
+      black += p[0] == 0 && p[1] == 0 && p[2] == 0;
+    }
+  return n ? double(black) / n : 0;
+}
+
+// A wide phone-shaped window (20:9) is filled edge to edge with the scene, its camera fitted to
+// the wide screen; only a window wider than the shapes the game takes (here 4:1) gets bars.
+TEST(Screenshot, WideWindowIsFilledNotBarred) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb)";
+  for (const char* scene : {"Selection", "Pizza_Dough"}) {
+    Png png;
+    ASSERT_NO_FATAL_FAILURE(Shoot(DINER_SCENES_DIR, scene, 1.5, png, 2400, 1080));
+    ExpectAPicture(png, scene, 2400, 1080);
+    EXPECT_LT(BlackShare(png, 0, 120), 0.2) << scene << ": a bar on the left";
+    EXPECT_LT(BlackShare(png, 2280, 2400), 0.2) << scene << ": a bar on the right";
+  }
+  Png barred;
+  ASSERT_NO_FATAL_FAILURE(Shoot(DINER_SCENES_DIR, "Selection", 1.5, barred, 4000, 1000));
+  EXPECT_GT(BlackShare(barred, 0, 120), 0.99) << "a 4:1 window is beyond the widest screen: bars";
+  EXPECT_GT(BlackShare(barred, 3880, 4000), 0.99);
+  EXPECT_LT(BlackShare(barred, 1000, 3000), 0.2);
+}
 
 // The player's own demo scene: every kind of drawing at once, independent of the game's scenes.
 TEST(Screenshot, DemoSceneIsNotBlank) {

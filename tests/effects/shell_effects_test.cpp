@@ -15,23 +15,61 @@ TEST(CameraFit, Bands) {
     float twin;  // twins; 0: unchanged
   };
   const Case cases[] = {
-      {1200, 1000, 4.7f, 4.7f}, {1294, 1000, 4.7f, 4.7f}, {1296, 1000, 4.8f, 4.8f}, {1300, 1000, 4.8f, 4.8f},
-      {1394, 1000, 4.8f, 4.8f}, {1396, 1000, 4.2f, 4.2f}, {1400, 1000, 4.2f, 4.2f}, {1500, 1000, 4.2f, 4.2f},
-      {1501, 1000, 4.2f, 4.2f},  // 1.501 rounds to 1.5
-      {1510, 1000, 4.0f, 4.0f}, {1600, 1000, 4.0f, 4.0f}, {1610, 1000, 3.8f, 3.8f}, {1690, 1000, 3.8f, 3.8f},
-      {1700, 1000, 3.6f, 0},    {1280, 720, 3.6f, 0},     {1800, 1000, 3.5f, 3.5f}, {1890, 1000, 3.5f, 3.5f},
-      {1900, 1000, 3.6f, 3.6f}, {2400, 1080, 3.6f, 3.6f},
+      {1200, 1000, 4.7f, 4.7f}, {1294, 1000, 4.7f, 4.7f}, {1296, 1000, 4.8f, 4.8f},
+      {1300, 1000, 4.8f, 4.8f}, {1024, 768, 4.8f, 4.8f},  // 4:3
+      {1394, 1000, 4.8f, 4.8f}, {1396, 1000, 4.2f, 4.2f}, {1400, 1000, 4.2f, 4.2f},
+      {1500, 1000, 4.2f, 4.2f}, {1501, 1000, 4.2f, 4.2f},  // 1.501 rounds to 1.5
+      {1510, 1000, 4.0f, 4.0f}, {1600, 1000, 4.0f, 4.0f}, {1610, 1000, 3.8f, 3.8f},
+      {1690, 1000, 3.8f, 3.8f}, {1700, 1000, 3.6f, 0},    {1280, 720, 3.6f, 0},
+      {1800, 1000, 3.5f, 3.5f}, {1890, 1000, 3.5f, 3.5f}, {1894, 1000, 3.5f, 3.5f},  // 1.894 rounds to 1.89
+      {1896, 1000, 3.6f, 3.6f},  // 1.896 rounds to 1.9: the wide band
+      {1900, 1000, 3.6f, 3.6f}, {2400, 1080, 3.6f, 3.6f}, {3200, 1000, 3.6f, 3.6f},
   };
   for (const Case& c : cases) {
-    auto plain = CameraFitSize(c.w, c.h, false);
-    auto twin = CameraFitSize(c.w, c.h, true);
-    ASSERT_TRUE(plain) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(*plain, c.size) << c.w << "x" << c.h;
+    CameraFit plain = FitForScreen(c.w, c.h);
+    CameraFit twin = FitForScreen(c.w, c.h, true);
+    ASSERT_TRUE(plain.orthographicSize) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(*plain.orthographicSize, c.size) << c.w << "x" << c.h;
     if (c.twin == 0)
-      EXPECT_FALSE(twin) << c.w << "x" << c.h;
+      EXPECT_FALSE(twin.orthographicSize) << c.w << "x" << c.h;
     else
-      EXPECT_FLOAT_EQ(twin.value_or(-1), c.twin) << c.w << "x" << c.h;
+      EXPECT_FLOAT_EQ(twin.orthographicSize.value_or(-1), c.twin) << c.w << "x" << c.h;
+    bool narrow = AspectHundredths(c.w, c.h) < 130, wide = AspectHundredths(c.w, c.h) >= 190;
+    for (const CameraFit& f : {plain, twin}) {
+      EXPECT_EQ(f.moveCamera, narrow) << c.w << "x" << c.h;
+      // Only very wide screens stretch the 16:9 view; every other band shows the screen's own shape.
+      EXPECT_FLOAT_EQ(f.aspect, wide ? 16.0f / 9.0f : 0.0f) << c.w << "x" << c.h;
+      EXPECT_EQ(f.matchHeight, wide) << c.w << "x" << c.h;
+      EXPECT_FALSE(f.coverSides) << c.w << "x" << c.h;
+    }
   }
+}
+
+TEST(CameraFit, VeryWideScreensNotStretchedCoverTheSidesInstead) {
+  for (bool twin : {false, true}) {
+    CameraFit f = FitForScreen(2400, 1080, twin, true);
+    EXPECT_FALSE(f.orthographicSize) << "the scene keeps its own size";
+    EXPECT_FLOAT_EQ(f.aspect, 0) << "and the screen's own shape";
+    EXPECT_TRUE(f.coverSides);
+    EXPECT_TRUE(f.matchHeight);
+    // Below the wide band the choice changes nothing.
+    CameraFit narrower = FitForScreen(1850, 1000, twin, true);
+    EXPECT_FLOAT_EQ(narrower.orthographicSize.value_or(-1), 3.5f);
+    EXPECT_FALSE(narrower.coverSides);
+  }
+}
+
+TEST(CameraFit, GameScreenShapeStaysWithinTheFittedShapes) {
+  struct Case {
+    int w, h;
+    float shape;
+  };
+  const Case cases[] = {
+      {1280, 720, 1280.0f / 720}, {2400, 1080, 2400.0f / 1080}, {1024, 768, 1024.0f / 768},
+      {1000, 1000, 1.25f},        {720, 1280, 1.25f},           {4000, 1000, 2.4f},
+      {0, 720, 16.0f / 9},        {1280, 0, 16.0f / 9},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(GameScreenAspect(c.w, c.h), c.shape) << c.w << "x" << c.h;
 }
 
 class Effects : public testing_support::GameFixture {};
@@ -45,6 +83,66 @@ TEST_F(Effects, NarrowScreenMovesTheCamera) {
   Load("S");
   EXPECT_FLOAT_EQ(rt->orthographicSize(), 4.7f);
   EXPECT_FLOAT_EQ(Obj("Main Camera")->position().x, 0.65f);
+}
+
+// A very wide screen shows the 16:9 view stretched across it: its edges are the 16:9 view's
+// edges, and a tap at the screen's right edge lands at the world's x = 6.4.
+TEST_F(Effects, VeryWideScreenStretchesTheSixteenByNineView) {
+  scenes["S"] = R"({"objects":[{"name":"Main Camera","position":[0,0,-10],"camera":{"orthographicSize":5},
+    "controllers":[{"class":"MultiRez"}]}]})";
+  Boot();
+  rt->screenWidth = 2400;
+  rt->screenHeight = 1080;
+  Load("S");
+  EXPECT_FLOAT_EQ(rt->orthographicSize(), 3.6f);
+  EXPECT_NEAR(rt->cameraAspect(), 16.0f / 9.0f, 1e-6);
+  EXPECT_NEAR(rt->ScreenToWorld({2400, 1080}).x, 6.4f, 1e-4);
+  EXPECT_NEAR(rt->ScreenToWorld({2400, 1080}).y, 3.6f, 1e-4);
+  EXPECT_NEAR(rt->WorldToScreen({-6.4f, 0, 0}).x, 0.0f, 1e-3);
+}
+
+// The window made narrower mid-scene: the fit follows, the stretch goes and a camera moved
+// aside for a narrow screen comes back.
+TEST_F(Effects, ResizedScreenIsFittedAgain) {
+  scenes["S"] = R"({"objects":[{"name":"Main Camera","position":[0,0,-10],"camera":{},
+    "controllers":[{"class":"MultiRez"}]}]})";
+  Boot();
+  rt->screenWidth = 2400;
+  rt->screenHeight = 1080;
+  Load("S");
+  struct Step {
+    int w, h;
+    float size, aspect, x;
+  };
+  const Step steps[] = {{1024, 1000, 4.7f, 1.024f, 0.65f},
+                        {1850, 1000, 3.5f, 1.85f, 0},
+                        {1280, 720, 3.6f, 1280.0f / 720, 0},
+                        {2400, 1080, 3.6f, 16.0f / 9, 0}};
+  for (const Step& st : steps) {
+    rt->screenWidth = st.w;
+    rt->screenHeight = st.h;
+    Frames(1);
+    EXPECT_FLOAT_EQ(rt->orthographicSize(), st.size) << st.w << "x" << st.h;
+    EXPECT_NEAR(rt->cameraAspect(), st.aspect, 1e-5) << st.w << "x" << st.h;
+    EXPECT_FLOAT_EQ(Obj("Main Camera")->position().x, st.x) << st.w << "x" << st.h;
+  }
+}
+
+TEST_F(Effects, VeryWideScreenNotStretchedShowsTheSideCover) {
+  scenes["S"] = R"({"objects":[{"name":"Main Camera","position":[0,0,-10],"camera":{"orthographicSize":3.3},
+    "controllers":[{"class":"MultiRez","fields":{"notstreach":true,"blackLayer":"@Cover"}}]},
+    {"name":"Cover","active":false}]})";
+  Boot();
+  rt->screenWidth = 2400;
+  rt->screenHeight = 1080;
+  Load("S");
+  EXPECT_TRUE(Obj("Cover")->activeSelf());
+  EXPECT_FLOAT_EQ(rt->orthographicSize(), 3.3f) << "the scene keeps its size";
+  EXPECT_NEAR(rt->cameraAspect(), 2400.0f / 1080, 1e-5);
+  rt->screenWidth = 1280;
+  rt->screenHeight = 720;
+  Frames(1);
+  EXPECT_FALSE(Obj("Cover")->activeSelf()) << "a 16:9 screen has no sides to cover";
 }
 
 class Speakers : public engine::AudioOut {
