@@ -130,10 +130,21 @@ MonkeyResult RunMonkeyOn(Session& session, uint64_t seed, double seconds) {
   MonkeyResult result;
   Monkey monkey(session, seed);
   FaultWatch watch(session);
+  std::string stayScene = session.rt().sceneName();
+  double since = session.rt().realTime();
+  auto endStay = [&] {
+    double& longest = result.longestStay[stayScene];
+    longest = std::max(longest, session.rt().realTime() - since);
+  };
   auto note = [&] {
     const std::string& scene = session.rt().sceneName();
     if (std::find(result.visited.begin(), result.visited.end(), scene) == result.visited.end())
       result.visited.push_back(scene);
+    if (scene != stayScene) {
+      endStay();
+      stayScene = scene;
+      since = session.rt().realTime();
+    }
   };
   note();
   // Played time is counted in frames (real time): a paused game (time scale 0) still ends.
@@ -166,6 +177,7 @@ MonkeyResult RunMonkeyOn(Session& session, uint64_t seed, double seconds) {
       break;
     }
   }
+  endStay();
   return result;
 }
 
@@ -278,13 +290,15 @@ int RunMonkey(int argc, char** argv) {
   std::map<std::string, std::string> opts;
   std::string error;
   uint64_t seed = 1;
-  double seconds = 60;
-  if (!driver::ParseOptions(argc, argv, {"data", "scenes", "seed", "seconds", "scene", "out"}, opts, error) ||
-      !driver::NumberOption(opts, "seed", seed) || !driver::SecondsOption(opts, "seconds", seconds)) {
-    if (error.empty()) error = "--seed and --seconds need numbers";
+  double seconds = 60, leaveWithin = 0;
+  if (!driver::ParseOptions(argc, argv, {"data", "scenes", "seed", "seconds", "scene", "out", "leave-within"},
+                            opts, error) ||
+      !driver::NumberOption(opts, "seed", seed) || !driver::SecondsOption(opts, "seconds", seconds) ||
+      !driver::SecondsOption(opts, "leave-within", leaveWithin)) {
+    if (error.empty()) error = "--seed, --seconds and --leave-within need numbers";
     std::cerr << "monkey: " << error
               << "; usage: diner monkey [--data DIR] [--seed N] [--seconds S] [--scene NAME] [--scenes DIR] "
-                 "[--out DIR]\n";
+                 "[--out DIR] [--leave-within S]\n";
     return 2;
   }
   // Without --data the monkey plays in a fresh folder, never in a player's saved game.
@@ -334,13 +348,23 @@ int RunMonkey(int argc, char** argv) {
       std::printf("\n");
       for (const auto& v : r.visited) {
         const driver::SceneCoverage& c = r.coverage[v];
-        if (c.seen.empty()) {
-          std::printf("  \"%s\": nothing touchable\n", v.c_str());
-          continue;
-        }
-        std::printf("  \"%s\": touched %zu of %zu touchable objects (%.0f %%)\n", v.c_str(), c.touched.size(),
-                    c.seen.size(), 100.0 * c.touched.size() / c.seen.size());
+        double stay = r.longestStay[v];
+        if (c.seen.empty())
+          std::printf("  \"%s\": nothing touchable, longest stay %.1f s\n", v.c_str(), stay);
+        else
+          std::printf("  \"%s\": touched %zu of %zu touchable objects (%.0f %%), longest stay %.1f s\n",
+                      v.c_str(), c.touched.size(), c.seen.size(), 100.0 * c.touched.size() / c.seen.size(),
+                      stay);
       }
+      // A scene the monkey could not leave for that long has no way out by taps or the back key.
+      for (const auto& v : r.visited)
+        if (leaveWithin > 0 && r.longestStay[v] >= leaveWithin) {
+          std::printf(
+              "monkey: FAILED \"%s\" was not left within %.0f s of play (it stayed %.1f s): no way out "
+              "by taps or the back key\n",
+              v.c_str(), leaveWithin, r.longestStay[v]);
+          rc = 1;
+        }
       std::fflush(stdout);
     }
   }

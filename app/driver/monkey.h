@@ -32,6 +32,9 @@ struct MonkeyResult {
   Fault fault;
   std::vector<MonkeyAction> run;  ///< every action, in order
   std::map<std::string, SceneCoverage> coverage;
+  /// The longest continuous stay in each scene reached, in seconds of play (frames / 60); a stay
+  /// still going when the run ends counts up to its end.
+  std::map<std::string, double> longestStay;
 };
 
 /// Plays `seconds` of frames (1/60 s each, whatever the time scale) in the session with random input chosen
