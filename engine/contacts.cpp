@@ -63,7 +63,9 @@ uint64_t Contacts::Check(GameObject* o) {
 void Contacts::Step(const std::vector<ObjectId>& withCollider) {
   ++pass_;
   // This frame's boxes: cached ones stand while nothing above them changed.
-  boxes_.clear();
+  present_.clear();
+  changed_.clear();
+  double extent = 0;
   for (ObjectId id : withCollider) {
     GameObject* o = rt_.Get(id);
     if (!o || !o->collider || !o->collider->enabled) continue;
@@ -83,85 +85,215 @@ void Contacts::Step(const std::vector<ObjectId>& withCollider) {
       s.center = c.center;
       s.boxVersion = version;
     }
-    boxes_.push_back({o->id(), c.is3D, s.lo, s.hi});
+    if (id.index >= tracked_.size()) tracked_.resize(id.index + 1);
+    Tracked& t = tracked_[id.index];
+    if (t.seen == pass_) continue;  // listed twice
+    // A box that was there last pass just as it is now keeps its pairs.
+    if (t.id != id || t.seen + 1 != pass_ || t.is3D != c.is3D || !(t.lo == s.lo) || !(t.hi == s.hi)) {
+      t.id = id;
+      t.lo = s.lo;
+      t.hi = s.hi;
+      t.is3D = c.is3D;
+      t.changed = pass_;
+      changed_.push_back(id.index);
+    }
+    t.seen = pass_;
+    present_.push_back(id.index);
+    extent += std::max(s.hi.x - s.lo.x, s.hi.y - s.lo.y);
   }
+  // Boxes that went (switched off, hidden, emptied, destroyed) leave the grid and their pairs.
+  for (uint32_t slot : lastPresent_) {
+    Tracked& t = tracked_[slot];
+    if (t.seen == pass_) continue;
+    Unfile(slot);
+    t.id = {};
+    t.changed = pass_;
+  }
+  UpdateGrid(extent);
   FindPairs();
-  std::sort(now_.begin(), now_.end());
+  lastPresent_.swap(present_);
   ended_.clear();
   std::set_difference(touching_.begin(), touching_.end(), now_.begin(), now_.end(),
                       std::back_inserter(ended_));
-  previous_.swap(touching_);
+  last_.swap(touching_);
   touching_.swap(now_);
   for (const Pair& p : ended_) Deliver(p.first, p.second, 2);
   for (const Pair& p : touching_)
-    Deliver(p.first, p.second, std::binary_search(previous_.begin(), previous_.end(), p) ? 1 : 0);
+    Deliver(p.first, p.second, std::binary_search(last_.begin(), last_.end(), p) ? 1 : 0);
+}
+
+bool Contacts::CellsOf(const Tracked& t, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) const {
+  const int32_t kSpan = 8;  // cells a box may cover along an axis before it counts as big
+  x0 = CellOf(t.lo.x, inv_), x1 = CellOf(t.hi.x, inv_);
+  y0 = CellOf(t.lo.y, inv_), y1 = CellOf(t.hi.y, inv_);
+  return int64_t(x1) - x0 < kSpan && int64_t(y1) - y0 < kSpan;
+}
+
+void Contacts::UpdateGrid(double extent) {
+  // Cells about as large as the boxes; when the boxes have grown or shrunk to twice or half
+  // of that, every box is filed again on a new grid (and looked at afresh).
+  if (!present_.empty()) extent /= double(present_.size());
+  float inv = extent > 1e-6 && std::isfinite(extent) ? float(1.0 / extent) : 1.0f;
+  if (inv_ == 0 || inv > inv_ * 2 || inv < inv_ / 2) {
+    inv_ = inv;
+    for (Cell& c : cells_) {
+      c.used = false;
+      c.slots.clear();
+    }
+    usedCells_ = 0;
+    big_.clear();
+    changed_.clear();
+    for (uint32_t slot : present_) {
+      Tracked& t = tracked_[slot];
+      t.filed = false;
+      t.changed = pass_;
+      changed_.push_back(slot);
+    }
+  }
+  for (uint32_t slot : changed_) {
+    Tracked& t = tracked_[slot];
+    if (t.filed) {
+      int32_t x0, y0, x1, y1;
+      bool small = CellsOf(t, x0, y0, x1, y1);
+      if (small ? !t.big && x0 == t.x0 && y0 == t.y0 && x1 == t.x1 && y1 == t.y1 : t.big) continue;
+      Unfile(slot);
+    }
+    File(slot);
+  }
+}
+
+void Contacts::File(uint32_t slot) {
+  Tracked& t = tracked_[slot];
+  t.filed = true;
+  t.big = !CellsOf(t, t.x0, t.y0, t.x1, t.y1);
+  if (t.big) {
+    big_.push_back(slot);
+    return;
+  }
+  for (int32_t y = t.y0; y <= t.y1; ++y)
+    for (int32_t x = t.x0; x <= t.x1; ++x) CellAt(x, y).slots.push_back(slot);
+}
+
+void Contacts::Unfile(uint32_t slot) {
+  Tracked& t = tracked_[slot];
+  if (!t.filed) return;
+  t.filed = false;
+  auto drop = [slot](std::vector<uint32_t>& list) {
+    auto it = std::find(list.begin(), list.end(), slot);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+  };
+  if (t.big) {
+    drop(big_);
+    t.big = false;
+    return;
+  }
+  for (int32_t y = t.y0; y <= t.y1; ++y)
+    for (int32_t x = t.x0; x <= t.x1; ++x)
+      if (Cell* c = FindCell(x, y)) drop(c->slots);
+}
+
+namespace {
+size_t HashOf(int32_t x, int32_t y) {
+  return size_t(uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u);
+}
+}  // namespace
+
+Contacts::Cell* Contacts::FindCell(int32_t x, int32_t y) {
+  if (cells_.empty()) return nullptr;
+  const size_t mask = cells_.size() - 1;
+  for (size_t i = HashOf(x, y) & mask;; i = (i + 1) & mask) {
+    Cell& c = cells_[i];
+    if (!c.used) return nullptr;
+    if (c.x == x && c.y == y) return &c;
+  }
+}
+
+Contacts::Cell& Contacts::CellAt(int32_t x, int32_t y) {
+  if ((usedCells_ + 1) * 2 > cells_.size()) {
+    // Grow, leaving out the cells no box is filed in any more.
+    std::vector<Cell> old;
+    old.swap(cells_);
+    size_t live = 0;
+    for (const Cell& c : old) live += c.used && !c.slots.empty();
+    size_t size = 64;
+    while (size < (live + 1) * 4) size *= 2;
+    cells_.resize(size);
+    usedCells_ = 0;
+    for (Cell& c : old) {
+      if (!c.used || c.slots.empty()) continue;
+      Cell& n = CellAt(c.x, c.y);
+      n.slots.swap(c.slots);
+    }
+  }
+  const size_t mask = cells_.size() - 1;
+  for (size_t i = HashOf(x, y) & mask;; i = (i + 1) & mask) {
+    Cell& c = cells_[i];
+    if (!c.used) {
+      c.used = true;
+      c.x = x;
+      c.y = y;
+      c.slots.clear();
+      ++usedCells_;
+      return c;
+    }
+    if (c.x == x && c.y == y) return c;
+  }
 }
 
 void Contacts::FindPairs() {
-  // A uniform grid about as fine as the boxes: each box goes into the cells it covers, and
-  // two boxes are compared in the one cell that holds the corner where their overlap starts,
-  // so a pair is found once. Boxes much larger than the cells are compared with every box.
-  now_.clear();
-  entries_.clear();
-  big_.clear();
-  if (boxes_.size() < 2) return;
-  double extent = 0;
-  for (const Box& b : boxes_) extent += std::max(b.hi.x - b.lo.x, b.hi.y - b.lo.y);
-  extent /= double(boxes_.size());
-  float inv = extent > 1e-6 && std::isfinite(extent) ? float(1.0 / extent) : 1.0f;
-  const int32_t kSpan = 8;  // cells a box may cover along an axis before it counts as big
-  for (uint32_t i = 0; i < boxes_.size(); ++i) {
-    const Box& b = boxes_[i];
-    int32_t x0 = CellOf(b.lo.x, inv), x1 = CellOf(b.hi.x, inv);
-    int32_t y0 = CellOf(b.lo.y, inv), y1 = CellOf(b.hi.y, inv);
-    if (int64_t(x1) - x0 >= kSpan || int64_t(y1) - y0 >= kSpan) {
-      big_.push_back(i);
+  // The pairs of two boxes that stood still hold as they were.
+  auto still = [&](uint64_t key) {
+    uint32_t slot = uint32_t(key >> 32);
+    if (slot >= tracked_.size()) return false;
+    const Tracked& t = tracked_[slot];
+    return t.id == IdOf(key) && t.seen == pass_ && t.changed != pass_;
+  };
+  kept_.clear();
+  for (const Pair& p : touching_)
+    if (still(p.first) && still(p.second)) kept_.push_back(p);
+  // Around each box that changed: the boxes in its cells, compared in the one cell that holds
+  // the corner where their overlap starts (so a pair is found once), and the big boxes. Two
+  // changed boxes find each other both ways: the pair is taken from the first slot.
+  fresh_.clear();
+  for (uint32_t d : changed_) {
+    const Tracked& p = tracked_[d];
+    if (p.seen != pass_) continue;
+    auto meet = [&](uint32_t e) {
+      if (e == d) return false;
+      const Tracked& q = tracked_[e];
+      if (q.changed == pass_ && e < d) return false;
+      return p.is3D == q.is3D && Overlap(p.lo, p.hi, q.lo, q.hi, p.is3D);
+    };
+    auto add = [&](uint32_t e) {
+      uint64_t kp = Key(p.id), kq = Key(tracked_[e].id);
+      fresh_.push_back({std::min(kp, kq), std::max(kp, kq)});
+    };
+    if (p.big) {
+      for (uint32_t e : present_)
+        if (meet(e)) add(e);
       continue;
     }
-    for (int32_t y = y0; y <= y1; ++y)
-      for (int32_t x = x0; x <= x1; ++x) entries_.push_back({0, x, y, i});
-  }
-  // Entries grouped by cell: a counting sort over a power-of-two table of hashed cells.
-  size_t buckets = 16;
-  while (buckets < entries_.size() * 2) buckets *= 2;
-  bucketStart_.assign(buckets + 1, 0);
-  for (Entry& e : entries_) {
-    e.bucket = uint32_t((uint32_t(e.x) * 73856093u ^ uint32_t(e.y) * 19349663u) & (buckets - 1));
-    ++bucketStart_[e.bucket + 1];
-  }
-  for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  grouped_.resize(entries_.size());
-  fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (const Entry& e : entries_) grouped_[fill_[e.bucket]++] = e;
-  auto add = [&](const Box& p, const Box& q) {
-    uint64_t kp = Key(p.id), kq = Key(q.id);
-    now_.push_back({std::min(kp, kq), std::max(kp, kq)});
-  };
-  for (size_t b = 0; b < buckets; ++b) {
-    for (uint32_t i = bucketStart_[b]; i < bucketStart_[b + 1]; ++i) {
-      const Entry& ei = grouped_[i];
-      const Box& p = boxes_[ei.box];
-      for (uint32_t j = i + 1; j < bucketStart_[b + 1]; ++j) {
-        const Entry& ej = grouped_[j];
-        if (ej.x != ei.x || ej.y != ei.y) continue;  // another cell in the same bucket
-        const Box& q = boxes_[ej.box];
-        if (p.is3D != q.is3D || !Overlap(p.lo, p.hi, q.lo, q.hi, p.is3D)) continue;
-        if (CellOf(std::max(p.lo.x, q.lo.x), inv) != ei.x || CellOf(std::max(p.lo.y, q.lo.y), inv) != ei.y)
-          continue;  // found in the cell where the overlap starts
-        add(p, q);
+    for (int32_t y = p.y0; y <= p.y1; ++y) {
+      for (int32_t x = p.x0; x <= p.x1; ++x) {
+        const Cell* c = FindCell(x, y);
+        if (!c) continue;
+        for (uint32_t e : c->slots) {
+          if (!meet(e)) continue;
+          const Tracked& q = tracked_[e];
+          if (CellOf(std::max(p.lo.x, q.lo.x), inv_) != x || CellOf(std::max(p.lo.y, q.lo.y), inv_) != y)
+            continue;  // found in the cell where the overlap starts
+          add(e);
+        }
       }
     }
+    for (uint32_t e : big_)
+      if (meet(e)) add(e);
   }
-  for (size_t k = 0; k < big_.size(); ++k) {
-    const Box& p = boxes_[big_[k]];
-    for (uint32_t i = 0; i < boxes_.size(); ++i) {
-      const Box& q = boxes_[i];
-      if (i == big_[k] || p.is3D != q.is3D || !Overlap(p.lo, p.hi, q.lo, q.hi, p.is3D)) continue;
-      // Two big boxes meet once: from the first of them.
-      if (std::find(big_.begin(), big_.end(), i) != big_.end() && i < big_[k]) continue;
-      add(p, q);
-    }
-  }
+  std::sort(fresh_.begin(), fresh_.end());
+  now_.clear();
+  std::merge(kept_.begin(), kept_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(now_));
 }
 
 namespace {

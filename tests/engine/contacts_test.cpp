@@ -1,6 +1,8 @@
 // Contacts between boxes of the same kind, and which boxes catch touches.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <random>
 
 #include "engine_test_support.h"
 
@@ -369,3 +371,103 @@ TEST(Contacts, StacksInEitherAxisFindOnlyNeighbours) {
   }
 }
 }  // namespace
+
+namespace {
+/// Every touching pair, found the slow way: each box against each other one.
+std::vector<std::pair<uint64_t, uint64_t>> AllPairs(const std::vector<engine::GameObject*>& objects) {
+  struct WorldBox {
+    uint64_t key;
+    bool is3D;
+    engine::Vec3 lo, hi;
+  };
+  std::vector<WorldBox> boxes;
+  for (auto* o : objects) {
+    if (!o->alive() || !o->collider || !o->collider->enabled || !o->activeInHierarchy()) continue;
+    const auto& c = *o->collider;
+    if (c.size == engine::Vec3{}) continue;
+    engine::Vec3 s = o->lossyScale();
+    engine::Vec3 half{std::abs(c.size.x * s.x) / 2, std::abs(c.size.y * s.y) / 2,
+                      std::abs(c.size.z * s.z) / 2};
+    engine::Vec3 at = o->TransformPoint(c.center);
+    boxes.push_back({engine::Contacts::KeyOf(o->id()), c.is3D, at - half, at + half});
+  }
+  std::vector<std::pair<uint64_t, uint64_t>> out;
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const auto &a = boxes[i], &b = boxes[j];
+      bool meet = a.is3D == b.is3D && a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y &&
+                  b.lo.y <= a.hi.y && (!a.is3D || (a.lo.z <= b.hi.z && b.lo.z <= a.hi.z));
+      if (meet) out.push_back({std::min(a.key, b.key), std::max(a.key, b.key)});
+    }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+}  // namespace
+
+/// Boxes and their parents move, turn, scale, resize, switch off, hide, go and come in random
+/// frames: the pairs kept between frames are always exactly the pairs touching now.
+TEST(Contacts, PairsKeptBetweenFramesMatchEveryBoxAgainstEveryOther) {
+  Harness h;
+  std::mt19937 rng(11);
+  auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  auto pick = [&](size_t n) { return size_t(std::uniform_int_distribution<size_t>(0, n - 1)(rng)); };
+  std::vector<engine::GameObject*> parents, boxes;
+  for (int i = 0; i < 6; ++i) parents.push_back(h.Make("P" + std::to_string(i)));
+  auto make = [&] {
+    auto* o = h.Make("B" + std::to_string(boxes.size()), parents[pick(parents.size())]);
+    o->localPosition = {uni(-6, 6), uni(-4, 4), uni(-1, 1)};
+    o->collider = std::make_unique<engine::Collider>();
+    o->collider->size = {uni(0.2f, 1), uni(0.2f, 1), 1};
+    o->collider->is3D = pick(2) == 0;
+    boxes.push_back(o);
+  };
+  for (int i = 0; i < 150; ++i) make();
+  for (int frame = 0; frame < 400; ++frame) {
+    for (int change = 0; change < 6; ++change) {
+      auto* b = boxes[pick(boxes.size())];
+      auto* p = parents[pick(parents.size())];
+      switch (pick(12)) {
+        case 0:
+          b->localPosition.x += uni(-0.3f, 0.3f);
+          break;
+        case 1:
+          b->localPosition = {uni(-6, 6), uni(-4, 4), uni(-1, 1)};
+          break;
+        case 2:
+          b->collider->size = {uni(0.1f, 1.5f), uni(0.1f, 1.5f), 1};
+          break;
+        case 3:
+          b->collider->size = {uni(6, 12), uni(0.2f, 1), 1};
+          break;  // wider than the grid's reach
+        case 4:
+          b->collider->enabled = !b->collider->enabled;
+          break;
+        case 5:
+          b->collider->size = pick(3) ? engine::Vec3{0.5f, 0.5f, 1} : engine::Vec3{};
+          break;
+        case 6:
+          p->SetActive(!p->activeSelf());
+          break;
+        case 7:
+          p->localPosition = {uni(-1, 1), uni(-1, 1), 0};
+          break;
+        case 8:
+          p->localScale = {uni(0.5f, 2), uni(0.5f, 2), 1};
+          break;
+        case 9:
+          p->localRotation = {0, 0, uni(-180, 180)};
+          break;
+        case 10:
+          b->SetParent(p, pick(2) == 0);
+          break;
+        case 11:
+          h.rt->DestroyImmediate(b);
+          boxes.erase(std::find(boxes.begin(), boxes.end(), b));
+          make();  // may take the freed slot once the frame has swept it
+          break;
+      }
+    }
+    h.Frames(1);
+    ASSERT_EQ(h.rt->contacts().touching(), AllPairs(boxes)) << "frame " << frame;
+  }
+}
