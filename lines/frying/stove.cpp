@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ads/ad_facade.h"
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 
 namespace frying {
@@ -87,6 +88,18 @@ void StoveMain::Start() {
   drag_count_next_btn = 0;
   for (int s = 0; s < 2; ++s)
     if (engine::GameObject* stove = Slot(s).stove) startScale_[s] = stove->localScale;
+  // hints: each raw item into the pan; each cooked one taken off when it is ready, one at a time
+  for (int s = 0; s < 2; ++s) {
+    TrayHint(Slot(s).tray);
+    cooking::Hint(ReadyHand(s)).Tap(Slot(s).stove);
+  }
+}
+
+void StoveMain::TrayHint(engine::GameObject* raw) {
+  if (!raw) return;
+  for (const auto& c : raw->controllers())
+    if (auto* contact = dynamic_cast<StoveContactBase*>(c.get()))
+      cooking::Hint(Hand_Trey).Drag(raw, engine::RT().Find(contact->Pan()));
 }
 
 int StoveMain::SlotOfStoveItem(const engine::GameObject* o) const {
@@ -106,7 +119,7 @@ engine::Sequence StoveMain::Cook(StoveDrop drop, int run) {
   const StoveTraits& t = traits();
   // Into the pan.
   if (t.dropVoice) cooking::SpokenPraise();
-  cooking::Hide(Hand_Trey);
+  // (the tray's hand moves on to the other raw item by itself, or leaves)
   notCooking(s) = false;
   cooking::RemoveDrag(drop.raw);
   cooking::EnableCollider(drop.raw, false);
@@ -240,6 +253,7 @@ void StoveMain::Burn(int s) {
   }
   lastFresh = fresh;
   // The tray hint comes back for it.
+  TrayHint(fresh);
   cooking::Show(Hand_Trey);
 
   cooking::ShrinkToZero(slot.stove);

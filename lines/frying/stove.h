@@ -112,6 +112,8 @@ class StoveMain : public engine::Controller {
     return (s == 0 ? Hand_Ready_Donut_1 : Hand_Ready_Donut_2).get();
   }
   engine::GameObject* BurnPuff(int s) const { return (s == 0 ? Burn_Particle : Burn_Particle_2).get(); }
+  /// hints: a raw item (`raw`) into its pan.
+  void TrayHint(engine::GameObject* raw);
   /// The slot whose stove item is `o` by name, or -1.
   int SlotOfStoveItem(const engine::GameObject* o) const;
 
@@ -152,7 +154,11 @@ template <class Self, class Drag>
 engine::CRef<Self> StoveMainOf<Self, Drag>::inst;
 
 /// What the stove switches off at take-off and back on in a fresh raw item.
-class StoveContactBase : public engine::Controller {};
+class StoveContactBase : public engine::Controller {
+ public:
+  /// The name of the pan the raw item goes into.
+  virtual std::string Pan() const = 0;
+};
 
 /// On a raw item: the pan accepts it when it carries tag `Game_Object` and touches the object
 /// named `Col_Game_Object`.
@@ -165,6 +171,7 @@ class StoveContact : public StoveContactBase {
   engine::ObjRef Donut_On_Stove, Bake_Donut_In_stove, Burn_Donut_In_stove, Fry_s;
   engine::ObjRef Hand_Simple_Donut;  ///< carried, never used
 
+  std::string Pan() const override { return Col_Game_Object; }
   void OnContactBegin(engine::GameObject* other) override {
     engine::GameObject* self = gameObject();
     if (self->tag != Game_Object || !other || other->name != Col_Game_Object) return;

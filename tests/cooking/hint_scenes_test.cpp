@@ -105,6 +105,27 @@ HintScene PattyFrying(const std::string& scene) {
   return h;
 }
 
+// The two-slot stove: both raw items into the pan, each taken off once ready. `bothAtOnce`:
+// the second may go in before the first is off.
+HintScene Stove(
+    const std::string& scene, const std::string& at, const std::string& pan, bool bothAtOnce,
+    std::function<void()> prepare = [] {}) {
+  std::string raw1 = at + "Raw_1", raw2 = at + "Raw_2";
+  std::string on1 = at + "Meat_1_On_Stove", on2 = at + "Meat_2_On_Stove";
+  if (at.empty() || at == "Stove_Items/") {
+    raw1 = "Raw_1", raw2 = "Raw_2";
+    on1 = at + "Donut_1_On_Stove", on2 = at + "Donut_2_On_Stove";
+  }
+  Step in1{"Hand_Trey", raw1, "drag " + raw1 + " " + pan + " 0.3"};
+  Step in2{"Hand_Trey", raw2, "drag " + raw2 + " " + pan + " 0.3"};
+  Step off1{"Hand_Ready_1", on1, "tap " + on1};
+  Step off2{"Hand_Ready_2", on2, "tap " + on2};
+  std::vector<Step> steps =
+      bothAtOnce ? std::vector<Step>{in1, in2, off1, off2} : std::vector<Step>{in1, off1, in2, off2};
+  steps.push_back({"", "", ""});
+  return {scene, steps, prepare};
+}
+
 // Dipping the two pieces, in the egg mix and in the crumbs.
 HintScene Dipping(const std::string& scene, const Step& first) {
   HintScene h{scene, {}, ChickenWings};
@@ -259,6 +280,16 @@ const std::vector<HintScene>& Scenes() {
       Dipping("3_Chicken_Marinating", {}),
       // the whisk tosses the crumbs first (its hint is the turning picture, no hand)
       Dipping("4_Chicken_Coating", {"", "", "press 4.16 0.3; wait 0.5; circle 4.16 0.3 1.4 3.5; release"}),
+      Stove("5_Chicken_Frying", "Shape_Wing/", "Pan", true, ChickenWings),
+      // ---- the stove of the hot-dog lines
+      Stove("BunFray_", "Stove_Items/", "Pan", false),
+      Stove("Fray_Meat", "Stove_Items/", "Pan", false),
+      {"4_fry_rolls",
+       {{"Hand_Trey", "Sausage_1", "drag Sausage_1 frying_pan 0.3"},
+        {"Hand_Trey", "Sausage_2", "drag Sausage_2 frying_pan 0.3"},
+        {"Hand_Ready_1", "Donut_1_On_Stove", "tap Donut_1_On_Stove"},
+        {"Hand_Ready_2", "Donut_2_On_Stove", "tap Donut_2_On_Stove"},
+        {"", "", ""}}},
       {"OvenScene",
        {{"Canvas/Hand_On", "Canvas/On", "click Canvas/On"},
         {"Canvas/Mins_Hand", "Canvas/Minus",

@@ -2,6 +2,7 @@
 // burning and the fresh raw item, the Next button, and the Next routing; both variants.
 #include <string>
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "game_fixture.h"
@@ -171,7 +172,10 @@ TEST_F(Stove, ARawItemIsAcceptedOnlyByThePanAndOnlyWithItsTag) {
   EXPECT_FALSE(cooking::HasDrag(raw));
   EXPECT_FALSE(raw->collider->enabled);
   EXPECT_FALSE(main->drag_bool_donut_1);
-  EXPECT_FALSE(Obj("Hand_Trey")->activeSelf());
+  // The tray's hint leaves it (for the other raw item, or for nothing).
+  const auto* trayHint = Obj("Hand_Trey")->Get<cooking::HintHand>();
+  ASSERT_NE(trayHint, nullptr);
+  EXPECT_NE(trayHint->At.get(), raw);
   Wait(0.5);
   EXPECT_TRUE(Obj(item1)->activeSelf());
   EXPECT_FALSE(raw->sprite->enabled);
