@@ -2,6 +2,8 @@
 // animation and particles. Plain data; the runtime and the player act on them.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -36,6 +38,16 @@ struct SpriteMask {
   bool enabled = true;
 };
 
+/// Counts the colliders, bodies, animations and particles made and dropped, so the runtime
+/// knows when its per-frame lists of the objects that carry them may be stale.
+struct FrameListStamp {
+  static inline std::atomic<uint64_t> changes{0};
+  FrameListStamp() { changes.fetch_add(1, std::memory_order_relaxed); }
+  FrameListStamp(const FrameListStamp&) : FrameListStamp() {}
+  FrameListStamp& operator=(const FrameListStamp&) { return *this; }
+  ~FrameListStamp() { changes.fetch_add(1, std::memory_order_relaxed); }
+};
+
 /// Box collider; 2D boxes only touch 2D boxes and 3D only 3D. A box sized (0, 0, 0) or
 /// disabled touches nothing and catches no touch.
 struct Collider {
@@ -43,6 +55,7 @@ struct Collider {
   Vec3 size{1, 1, 0};  ///< world units at scale 1
   Vec3 center;
   bool enabled = true;
+  FrameListStamp stamp;
 };
 
 /// A simple physics body: gravity and forces.
@@ -53,6 +66,7 @@ struct Body {
   bool simulated = true;
   bool kinematic = false;
   void AddForce(Vec3 force) { velocity = velocity + force * (1.0f / (mass > 0 ? mass : 1)); }
+  FrameListStamp stamp;
 };
 
 struct Camera {
@@ -158,6 +172,7 @@ struct Animation {
   bool enabled = true;
   bool playing = false;
   float speed = 1;
+  FrameListStamp stamp;
 };
 
 struct Particles {
@@ -167,6 +182,7 @@ struct Particles {
   float duration = 1;  ///< seconds
   float elapsed = 0;
   Color color{1, 0.9f, 0.3f, 1};
+  FrameListStamp stamp;
 };
 
 /// Every component a scene object can carry, once: X(type, member of GameObject, scene-file key).

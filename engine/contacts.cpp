@@ -305,10 +305,33 @@ bool Listens(const GameObject* o) {
 }
 }  // namespace
 
+bool Contacts::ListensCached(uint64_t key, bool& known) const {
+  uint32_t slot = uint32_t(key >> 32);
+  known = slot < tracked_.size() && tracked_[slot].id == IdOf(key) &&
+          tracked_[slot].listensAt == rt_.controllersAdded();
+  return known && tracked_[slot].listens;
+}
+
 void Contacts::Deliver(uint64_t ka, uint64_t kb, int kind) {
+  // Most pairs are of objects nobody listens on: those cost two table reads.
+  bool knownA, knownB;
+  bool listensA = ListensCached(ka, knownA), listensB = ListensCached(kb, knownB);
+  if (knownA && knownB && !listensA && !listensB) return;
   GameObject* a = rt_.Get(IdOf(ka));
   GameObject* b = rt_.Get(IdOf(kb));
   if (!a || !b) return;
+  auto listens = [&](uint64_t key, GameObject* o) {
+    bool known;
+    bool cached = ListensCached(key, known);
+    if (known) return cached;
+    bool l = Listens(o);
+    uint32_t slot = uint32_t(key >> 32);
+    if (slot < tracked_.size() && tracked_[slot].id == IdOf(key)) {
+      tracked_[slot].listens = l;
+      tracked_[slot].listensAt = rt_.controllersAdded();
+    }
+    return l;
+  };
   auto tell = [&](GameObject* self, ObjectId otherId) {
     // Controllers added by a handler hear from the next contact on.
     const size_t n = self->controllers().size();
@@ -327,8 +350,8 @@ void Contacts::Deliver(uint64_t ka, uint64_t kb, int kind) {
     }
   };
   ObjectId ida = a->id(), idb = b->id();
-  if (Listens(a)) tell(a, idb);
-  if (GameObject* b2 = rt_.Get(idb); b2 && Listens(b2)) tell(b2, ida);
+  if (listens(ka, a)) tell(a, idb);
+  if (GameObject* b2 = rt_.Get(idb); b2 && listens(kb, b2)) tell(b2, ida);
 }
 
 }  // namespace engine

@@ -49,8 +49,10 @@ class Contacts {
     uint32_t seen = 0;                       ///< the last pass it took part in
     uint32_t changed = 0;                    ///< the last pass it moved, came or went
     bool is3D = false;
-    bool filed = false;  ///< in the grid's cells or in `big_`
-    bool big = false;    ///< too large for the grid: filed in `big_` and met by every box
+    bool filed = false;          ///< in the grid's cells or in `big_`
+    bool big = false;            ///< too large for the grid: filed in `big_` and met by every box
+    bool listens = false;        ///< some controller of the object handles contacts
+    uint64_t listensAt = ~0ull;  ///< the runtime's controller count `listens` was read at
   };
   struct Cell {
     int32_t x = 0, y = 0;
@@ -72,6 +74,9 @@ class Contacts {
   /// around the boxes that changed.
   void FindPairs();
   void Deliver(uint64_t ka, uint64_t kb, int kind);
+  /// Whether the object of the key handles contacts, as last read while no controller was added
+  /// anywhere since; unknown (false in `known`) when its box is no longer tracked.
+  bool ListensCached(uint64_t key, bool& known) const;
 
   Runtime& rt_;
   uint32_t pass_ = 0;

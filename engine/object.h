@@ -86,6 +86,7 @@ class GameObject {
   friend class Runtime;
   friend class SceneBuilder;
   friend class Contacts;
+  friend class Scheduler;
   /// What the contact pass remembers of this object between frames.
   struct ContactState {
     // the local transform and parent last seen, and the world version they make
@@ -107,6 +108,9 @@ class GameObject {
   bool alive_ = true;
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
+  /// Rises each time the object stops its sequences (deactivation): the sequences started
+  /// before then read as stopped, without a search through every running sequence.
+  uint32_t sequenceEpoch_ = 0;
   ObjectId parent_;
   std::vector<ObjectId> children_;
   std::vector<std::unique_ptr<Controller>> controllers_;

@@ -424,6 +424,7 @@ void Runtime::DoLoad(const std::string& name) {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::Register(Controller* c) {
+  ++controllersAdded_;
   controllers_.push_back(c);
 }
 
@@ -516,6 +517,13 @@ void Runtime::Step(float dt, float realDt) {
 }
 
 void Runtime::CollectFrameLists() {
+  // The lists stand while no object was made, destroyed, moved in the tree or switched on or
+  // off, and no collider, body, animation or particles came or went. Switched-off colliders
+  // stay listed: the contact pass skips them.
+  uint64_t components = FrameListStamp::changes.load(std::memory_order_relaxed);
+  if (treeVersion_ == listsTreeVersion_ && components == listsComponents_) return;
+  listsTreeVersion_ = treeVersion_;
+  listsComponents_ = components;
   withBody_.clear();
   withCollider_.clear();
   withAnimation_.clear();
@@ -530,7 +538,7 @@ void Runtime::CollectFrameLists() {
     walk_.pop_back();
     if (!o->activeSelf_) continue;
     if (o->body) withBody_.push_back(o->id_);
-    if (o->collider && o->collider->enabled) withCollider_.push_back(o->id_);
+    if (o->collider) withCollider_.push_back(o->id_);
     if (o->animation || o->particles) withAnimation_.push_back(o->id_);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
       if (GameObject* c = Get(*it)) walk_.push_back(c);

@@ -107,6 +107,9 @@ class Runtime {
   /// Rises whenever an object is created or destroyed, changes parent or sibling place, or is
   /// switched on or off (what cached lookups such as the main camera depend on).
   uint64_t treeVersion() const { return treeVersion_; }
+  /// Rises whenever a controller is added anywhere (what cached looks at an object's controllers
+  /// depend on).
+  uint64_t controllersAdded() const { return controllersAdded_; }
   /// Something the game is waiting for: a due one-off call, a running sequence, a tween that will
   /// finish, a scene load or a delayed destroy. Idle loops (repeating calls, endless tweens) are not.
   bool HasPendingWork() const;
@@ -258,10 +261,13 @@ class Runtime {
   // what this frame's passes visit (collected once per frame)
   std::vector<ObjectId> withBody_, withCollider_, withAnimation_;
   std::vector<GameObject*> walk_;
+  // the tree and the component count the lists were collected at (they stand until either moves)
+  uint64_t listsTreeVersion_ = 0, listsComponents_ = 0;
   std::mt19937_64 rng_;
   int errorCount_ = 0;
   bool destroyingAll_ = false;
   bool batchRoots_ = false;
+  uint64_t controllersAdded_ = 0;
   uint64_t treeVersion_ = 1;  ///< roots being destroyed leave the root lists in one sweep
   Controller* running_ = nullptr;
   // The parts (after the object table: they are built last and go first).

@@ -54,7 +54,7 @@ SequenceId Scheduler::AddSequence(Controller* c, Sequence s) {
   Sequence::Handle h = s.Release();
   if (!h) return {};
   uint64_t id = nextSequence_++;
-  sequences_.push_back({id, c, c->gameObject()->id(), h});
+  sequences_.push_back({id, c, c->gameObject()->id(), h, c->gameObject()->sequenceEpoch_});
   // A sequence runs its first steps at once, as a started coroutine does.
   size_t idx = sequences_.size() - 1;
   uint64_t prevRunning = runningSequence_;
@@ -71,8 +71,13 @@ void Scheduler::StopSequences(Controller* c, SequenceId only) {
 }
 
 void Scheduler::StopSequencesOf(GameObject* o) {
-  for (auto& e : sequences_)
-    if (e.object == o->id()) e.dead = true;
+  ++o->sequenceEpoch_;
+}
+
+bool Scheduler::Stopped(const SequenceEntry& e) const {
+  if (e.dead) return true;
+  GameObject* o = rt_.Get(e.object);
+  return o && o->sequenceEpoch_ != e.epoch;
 }
 
 namespace {
@@ -115,7 +120,7 @@ bool Scheduler::ResumeSequence(size_t index, bool endOfFrame) {
     w = WaitState{};
     leaf.resume();
     // Stopped from inside (its object was deactivated or destroyed): do not touch it further.
-    if (const SequenceEntry& e = sequences_[index]; e.dead || e.controller->destroyed_)
+    if (const SequenceEntry& e = sequences_[index]; Stopped(e) || e.controller->destroyed_)
       return root.promise().done;
     if (leaf.promise().done) {
       if (leaf == root) return true;
@@ -135,7 +140,10 @@ void Scheduler::RunSequences(bool endOfFrame) {
   size_t n = sequences_.size();
   for (size_t i = 0; i < n && i < sequences_.size(); ++i) {
     SequenceEntry& e = sequences_[i];
-    if (e.dead) continue;
+    if (Stopped(e)) {
+      e.dead = true;
+      continue;
+    }
     Controller* c = e.controller;
     if (!rt_.Get(e.object) || c->destroyed_ || !c->isActiveAndEnabled()) {
       e.dead = true;
@@ -149,8 +157,8 @@ void Scheduler::RunSequences(bool endOfFrame) {
   inEndOfFrame_ = false;
   // Frames of stopped sequences go now (none of them is running).
   sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
-                                  [](SequenceEntry& e) {
-                                    if (!e.dead && !e.controller->destroyed_) return false;
+                                  [&](SequenceEntry& e) {
+                                    if (!Stopped(e) && !e.controller->destroyed_) return false;
                                     if (e.root) e.root.destroy();
                                     return true;
                                   }),
@@ -162,7 +170,7 @@ void Scheduler::Sweep() {
   // destroyed controller's entries are not looked for one by one when it is destroyed).
   sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
                                   [&](SequenceEntry& e) {
-                                    if (!e.dead && e.controller->destroyed_) e.dead = true;
+                                    if (!e.dead && (e.controller->destroyed_ || Stopped(e))) e.dead = true;
                                     if (!e.dead || e.id == runningSequence_) return false;
                                     if (e.root) e.root.destroy();
                                     return true;
@@ -177,7 +185,7 @@ bool Scheduler::HasPendingWork() const {
   for (const InvokeEntry& i : invokes_)
     if (!i.cancelled && i.rate <= 0) return true;
   for (const SequenceEntry& e : sequences_)
-    if (!e.dead) return true;
+    if (!Stopped(e)) return true;
   return false;
 }
 

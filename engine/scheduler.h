@@ -29,6 +29,7 @@ class Scheduler {
   SequenceId AddSequence(Controller* c, Sequence s);
   /// Stops the controller's sequences (all, or one).
   void StopSequences(Controller* c, SequenceId only = {});
+  /// Stops every sequence running on the object, at once and whatever their number.
   void StopSequencesOf(GameObject* o);
 
   /// The frame's due calls.
@@ -57,8 +58,11 @@ class Scheduler {
     Controller* controller;
     ObjectId object;
     Sequence::Handle root;
+    uint32_t epoch;  ///< its object's sequence epoch when it started
     bool dead = false;
   };
+  /// Stopped by hand, finished, or its object stopped its sequences since it started.
+  bool Stopped(const SequenceEntry& e) const;
   bool ResumeSequence(size_t index, bool endOfFrame);
 
   Runtime& rt_;

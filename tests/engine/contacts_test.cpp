@@ -337,6 +337,18 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](auto*, auto*, auto* g) {
                                       g->localScale = {0.5f, 0.5f, 1};
                                     }},
+                      SameFrameCase{
+                          "ColliderAdded", false,
+                          [](auto* a, auto*, auto*) {
+                            a->localPosition = {3, 0, 0};
+                            a->collider.reset();
+                          },
+                          [](auto* a, auto*, auto*) { a->collider = std::make_unique<engine::Collider>(); }},
+                      SameFrameCase{"ColliderRemoved", true,
+                                    [](auto* a, auto*, auto*) {
+                                      a->localPosition = {3, 0, 0};
+                                    },
+                                    [](auto* a, auto*, auto*) { a->collider.reset(); }},
                       SameFrameCase{"ResizedToNothing", true,
                                     [](auto* a, auto*, auto*) {
                                       a->localPosition = {3, 0, 0};
@@ -345,6 +357,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       a->collider->size = {0, 0, 0};
                                     }}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(Contacts, BodyAddedToAStandingObjectFallsInThatFrame) {
+  Harness h;
+  auto* o = h.Make("Ball");
+  h.Frames(2);
+  o->body = std::make_unique<engine::Body>();
+  h.Frames(1);
+  EXPECT_LT(o->localPosition.y, 0);
+}
 
 /// Many boxes in one column and one row: the sweep finds exactly the touching neighbours.
 TEST(Contacts, StacksInEitherAxisFindOnlyNeighbours) {

@@ -104,6 +104,28 @@ TEST(Timers, SequenceStopsWhenItsObjectIsDeactivatedAndDoesNotResume) {
   EXPECT_EQ(rec->counter, 1);
 }
 
+TEST(Timers, HidingAParentStopsEverySequenceBelowItAndOnlyThose) {
+  Harness h;
+  auto* parent = h.Make("P");
+  auto* child = h.Make("C", parent)->Add<Recorder>();
+  auto* deep = h.Make("D", h.Make("M", parent))->Add<Recorder>();
+  auto* other = h.Make("O")->Add<Recorder>();
+  for (auto* r : {child, deep, other}) r->StartSequence(r->Count());
+  h.Frames(31);
+  parent->SetActive(false);
+  EXPECT_TRUE(h.rt->HasPendingWork()) << "the other object's sequence still runs";
+  h.Frames(60);
+  parent->SetActive(true);
+  child->StartSequence(child->Count());  // started after the parent came back: it runs
+  h.Frames(31);
+  EXPECT_EQ(child->counter, 2);
+  EXPECT_EQ(deep->counter, 1);
+  EXPECT_EQ(other->counter, 4);
+  parent->SetActive(false);
+  other->gameObject()->SetActive(false);
+  EXPECT_FALSE(h.rt->HasPendingWork()) << "every sequence stopped";
+}
+
 TEST(Timers, SequenceThatHidesItsOwnObjectEndsThere) {
   Harness h;
   auto* st = h.Make("A")->Add<Stepper>();
