@@ -27,6 +27,8 @@ void dc_unclip();
 /// One emoji drawn by the browser, trimmed to its visible pixels: malloc'ed RGBA, size in out2;
 /// null when the browser draws nothing for it.
 uint8_t* dc_emoji_glyph(const char* text, int* out2);
+/// Waits until the browser has drawn what the frame asked for (the bench's frame time includes it).
+void dc_flush();
 /// The canvas's pixels (logical size) into `rgba` (w x h x 4 bytes).
 void dc_read_pixels(uint8_t* rgba, int w, int h);
 

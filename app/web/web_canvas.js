@@ -270,6 +270,10 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 1] = g.h;
     return p;
   },
+  dc_flush__deps: ['$dinerPage'],
+  dc_flush: function () {
+    dinerPage.context().getImageData(0, 0, 1, 1);  // reading a pixel makes the canvas draw its queue
+  },
   dc_read_pixels__deps: ['$dinerPage'],
   dc_read_pixels: function (rgba, w, h) {
     var d = dinerPage.context().getImageData(0, 0, w, h).data;

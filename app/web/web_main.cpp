@@ -23,11 +23,17 @@
 
 namespace {
 
-/// The logical screen the game draws at; the page shows it scaled into the window with bars.
-constexpr int kWidth = 1280, kHeight = 720;
+/// The logical screen the game draws at is this high; the page shows it scaled into the window,
+/// with bars beyond the shapes the game fits its camera to.
+constexpr int kHeight = 720;
 constexpr const char* kScenes = "/scenes";
 constexpr const char* kAssets = "/assets";
 constexpr const char* kData = "/data";
+
+/// The game screen's shape (width / height) in a window of `width` x `height` CSS pixels.
+float ScreenShape(int, int) {
+  return 16.0f / 9.0f;
+}
 
 class WebPlayer {
  public:
@@ -38,7 +44,7 @@ class WebPlayer {
     web_->SetScreenReader([this] { return Capture(); });
     game_ = app::Boot(std::move(services), kScenes, seed);
     engine::Runtime& rt = *game_.runtime;
-    rt.screenWidth = kWidth;
+    rt.screenWidth = kHeight * 16 / 9;
     rt.screenHeight = kHeight;
     art_ = std::make_unique<web::WebArt>(std::string(kAssets) + "/sprites.json");
     audio_ = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds.json");
@@ -82,6 +88,7 @@ class WebPlayer {
     if (ran == 0) return;
     double t1 = emscripten_get_now();
     drawer_->Draw(*game_.runtime);
+    if (benchFrames_ > 0) dc_flush();
     double t2 = emscripten_get_now();
     if (benchFrames_ > 0) Measure(t1 - t0, t2 - t1, nowMs);
   }
@@ -126,8 +133,11 @@ class WebPlayer {
 
   // The window's CSS size: the logical screen and where it sits, letterboxed.
   void Layout(int width, int height) {
-    desktop::Box b = desktop::Letterbox(std::max(1, width), std::max(1, height), kWidth, kHeight);
-    dc_layout(kWidth, kHeight, b.x, b.y, b.w, b.h);
+    engine::Runtime& rt = *game_.runtime;
+    width = std::max(1, width), height = std::max(1, height);
+    rt.screenWidth = static_cast<int>(std::lround(kHeight * ScreenShape(width, height)));
+    desktop::Box b = desktop::Letterbox(width, height, rt.screenWidth, kHeight);
+    dc_layout(rt.screenWidth, kHeight, b.x, b.y, b.w, b.h);
   }
 
  private:
@@ -144,11 +154,11 @@ class WebPlayer {
 
   platform::Image Capture() {
     platform::Image img;
-    img.width = kWidth;
+    img.width = game_.runtime->screenWidth;
     img.height = kHeight;
-    img.rgba.assign(size_t(kWidth) * kHeight * 4, 0);
+    img.rgba.assign(size_t(img.width) * kHeight * 4, 0);
     drawer_->Draw(*game_.runtime);
-    dc_read_pixels(img.rgba.data(), kWidth, kHeight);
+    dc_read_pixels(img.rgba.data(), img.width, kHeight);
     return img;
   }
 
@@ -172,7 +182,7 @@ class WebPlayer {
         "bench: %zu frames of \"%s\" at %dx%d in the page (Canvas 2D, up to %d objects drawn): "
         "mean %.2f ms, p99 %.2f ms (game %.2f ms, drawing %.2f ms a frame; %d pictures rasterised); "
         "%.0f frames a second shown",
-        frameMs_.size(), game_.runtime->sceneName().c_str(), kWidth, kHeight, drawer_->drawnLastFrame(), mean,
+        frameMs_.size(), game_.runtime->sceneName().c_str(), game_.runtime->screenWidth, kHeight, drawer_->drawnLastFrame(), mean,
         p99, stepSum_ / frameMs_.size(), drawSum_ / frameMs_.size(), art_->rasterised(), fps);
     game_.services->Log(line);
     benchFrames_ = 0;

@@ -3,7 +3,7 @@
 a local server; real pointer input (quick taps, a held tap, drags) and the Escape key take the game
 from the splash through the menu and the restaurant selection into the pizza restaurant and through
 its first scene; screenshots are read back and must not be blank; a reload keeps the coins and the
-privacy answer; a portrait window shows the "turn your device" hint.
+privacy answer, and a damaged entry comes back from the backup; a portrait window shows the "turn your device" hint.
 
 Usage: browser_test.py --page DIR [--shots DIR]   (exits 77 when the page or the browser is missing)
 """
@@ -119,6 +119,15 @@ class Page:
         steps.append({"type": "pointerUp", "button": 0})
         self.b.pointer(steps)
 
+    def tap_in_one_frame(self, name):
+        """A touch press and release dispatched in one task of the page, so no frame runs between them."""
+        x, y = self.at(name)
+        self.b.js("var c = document.getElementById('canvas');"
+                  "var o = {pointerId: 7, pointerType: 'touch', isPrimary: true, button: 0, bubbles: true,"
+                  "         clientX: arguments[0], clientY: arguments[1]};"
+                  "c.dispatchEvent(new PointerEvent('pointerdown', o));"
+                  "c.dispatchEvent(new PointerEvent('pointerup', o));", x, y)
+
     def drag(self, name, target, kind="touch"):
         (x0, y0), (x1, y1) = self.at(name), self.at(target)
         steps = [{"type": "pointerMove", "x": x0, "y": y0, "duration": 0}, {"type": "pointerDown", "button": 0}]
@@ -176,7 +185,7 @@ def main():
         page.wait("the privacy question to go", lambda: not page.visible("Accept"))
         page.shot("menu")
         b.key("\ue00c")  # Escape: the back key asks whether to leave
-        page.tap("Canvas/Exit/Box/No")
+        page.tap_in_one_frame("Canvas/Exit/Box/No")
         page.wait("the question to go", lambda: not page.visible("Canvas/Exit/Box/No"))
         page.tap("Play", hold_ms=250)
         page.in_scene("Selection")
@@ -215,12 +224,21 @@ def main():
         errors = [l for l in log if l.startswith("error:")]
         assert not errors, f"script errors: {errors}"
 
+        # A damaged entry in the browser's storage: the coins come back from the backup, said once.
+        b.js("localStorage.setItem('diner.p:TotalCoin', 'i0000000000000000:999999')")
+        b.refresh()
+        page.ready()
+        coins = b.js("return window.diner.prefInt('TotalCoin')")
+        assert coins == 150, f"the coins read {coins} after their entry was damaged (the backup holds 150)"
+        said = [l for l in b.js("return window.dinerLog") if "damaged" in l]
+        assert len(said) == 1 and "TotalCoin" in said[0], f"the repair was not said in one line: {said}"
+
         # A phone held upright: the page asks to turn it.
         b.cmd("POST", "/window/rect", {"width": 500, "height": 900})
         page.wait("the turn-your-device hint", lambda: b.js(
             "return getComputedStyle(document.getElementById('turn')).display !== 'none'"), 5)
         print(f"web page played in chromium: splash, menu, back key, selection, pizza dough; "
-              f"coins kept over a reload; screenshots in {shots}")
+              f"coins kept over a reload and repaired after damage; screenshots in {shots}")
         return 0
     finally:
         if b:
