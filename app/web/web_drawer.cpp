@@ -96,6 +96,8 @@ void WebDrawer::DrawWorld(const engine::Runtime& rt) {
   std::vector<Item> items;
   std::vector<ClipRect> masks;
   float unit = rt.screenHeight / (2 * rt.orthographicSize());
+  // A camera with an aspect of its own stretches the world sideways over the screen.
+  float unitX = rt.screenWidth / (2 * rt.orthographicSize() * rt.cameraAspect());
   rt.ForEach([&](GameObject* o) {
     bool drawable = (o->sprite && o->sprite->enabled && !o->sprite->picture.empty()) ||
                     (o->label && o->label->enabled && !o->label->text.empty()) ||
@@ -104,7 +106,7 @@ void WebDrawer::DrawWorld(const engine::Runtime& rt) {
     if (o->spriteMask && o->spriteMask->enabled) {
       engine::Vec2 p = rt.WorldToScreen(o->position());
       engine::Vec3 s = o->lossyScale();
-      masks.push_back(BoundsOf(p.x, rt.screenHeight - p.y, std::abs(o->spriteMask->size.x * s.x) * unit,
+      masks.push_back(BoundsOf(p.x, rt.screenHeight - p.y, std::abs(o->spriteMask->size.x * s.x) * unitX,
                                std::abs(o->spriteMask->size.y * s.y) * unit, o->rotation().z));
     }
     items.push_back({o->sprite ? o->sprite->order : 0, o});
@@ -130,8 +132,16 @@ void WebDrawer::DrawSprite(const engine::Runtime& rt, const GameObject* o,
   if (sp.color.a <= 0.004f) return;
   if (sp.mask == engine::MaskInteraction::VisibleInsideMask && masks.empty()) return;
   float unit = rt.screenHeight / (2 * rt.orthographicSize());
+  float unitX = rt.screenWidth / (2 * rt.orthographicSize() * rt.cameraAspect());
   engine::Vec3 s = o->lossyScale();
-  float w = sp.size.x * std::abs(s.x) * unit, h = sp.size.y * std::abs(s.y) * unit;
+  // Stretched sideways, a turned sprite's own axes stretch by how far they lie along the screen's x.
+  float kx = unit, ky = unit;
+  if (unitX != unit) {
+    float r = o->rotation().z * engine::kDegToRad, cs = std::cos(r), sn = std::sin(r);
+    kx = std::hypot(cs * unitX, sn * unit);
+    ky = std::hypot(sn * unitX, cs * unit);
+  }
+  float w = sp.size.x * std::abs(s.x) * kx, h = sp.size.y * std::abs(s.y) * ky;
   if (sp.wobble) {
     float k = 0.06f * std::sin(static_cast<float>(rt.realTime()) * 7.0f + o->id().index * 1.3f);
     w *= 1 + k;

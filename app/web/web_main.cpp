@@ -19,6 +19,7 @@
 #include "app/web/web_audio.h"
 #include "app/web/web_drawer.h"
 #include "core/prefs_store.h"
+#include "effects/camera_fit.h"
 #include "platform/web/web_services.h"
 
 namespace {
@@ -29,11 +30,6 @@ constexpr int kHeight = 720;
 constexpr const char* kScenes = "/scenes";
 constexpr const char* kAssets = "/assets";
 constexpr const char* kData = "/data";
-
-/// The game screen's shape (width / height) in a window of `width` x `height` CSS pixels.
-float ScreenShape(int, int) {
-  return 16.0f / 9.0f;
-}
 
 class WebPlayer {
  public:
@@ -135,7 +131,9 @@ class WebPlayer {
   void Layout(int width, int height) {
     engine::Runtime& rt = *game_.runtime;
     width = std::max(1, width), height = std::max(1, height);
-    rt.screenWidth = static_cast<int>(std::lround(kHeight * ScreenShape(width, height)));
+    // The window's own shape within the shapes the camera fit is made for (MultiRez refits the
+    // camera when it changes).
+    rt.screenWidth = desktop::GameScreen(width, height, kHeight, kNarrowestScreen, kWidestScreen).w;
     desktop::Box b = desktop::Letterbox(width, height, rt.screenWidth, kHeight);
     dc_layout(rt.screenWidth, kHeight, b.x, b.y, b.w, b.h);
   }
@@ -182,8 +180,9 @@ class WebPlayer {
         "bench: %zu frames of \"%s\" at %dx%d in the page (Canvas 2D, up to %d objects drawn): "
         "mean %.2f ms, p99 %.2f ms (game %.2f ms, drawing %.2f ms a frame; %d pictures rasterised); "
         "%.0f frames a second shown",
-        frameMs_.size(), game_.runtime->sceneName().c_str(), game_.runtime->screenWidth, kHeight, drawer_->drawnLastFrame(), mean,
-        p99, stepSum_ / frameMs_.size(), drawSum_ / frameMs_.size(), art_->rasterised(), fps);
+        frameMs_.size(), game_.runtime->sceneName().c_str(), game_.runtime->screenWidth, kHeight,
+        drawer_->drawnLastFrame(), mean, p99, stepSum_ / frameMs_.size(), drawSum_ / frameMs_.size(),
+        art_->rasterised(), fps);
     game_.services->Log(line);
     benchFrames_ = 0;
   }

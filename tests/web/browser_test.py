@@ -3,7 +3,8 @@
 a local server; real pointer input (quick taps, a held tap, drags) and the Escape key take the game
 from the splash through the menu and the restaurant selection into the pizza restaurant and through
 its first scene; screenshots are read back and must not be blank; a reload keeps the coins and the
-privacy answer, and a damaged entry comes back from the backup; a portrait window shows the "turn your device" hint.
+privacy answer, and a damaged entry comes back from the backup; a wide window gets a wide game
+screen; a portrait window shows the "turn your device" hint.
 
 Usage: browser_test.py --page DIR [--shots DIR]   (exits 77 when the page or the browser is missing)
 """
@@ -232,6 +233,15 @@ def main():
         assert coins == 150, f"the coins read {coins} after their entry was damaged (the backup holds 150)"
         said = [l for l in b.js("return window.dinerLog") if "damaged" in l]
         assert len(said) == 1 and "TotalCoin" in said[0], f"the repair was not said in one line: {said}"
+
+        # A wide window: the game's screen takes the window's shape (the camera fit's wide band).
+        b.cmd("POST", "/window/rect", {"width": 1700, "height": 800})
+        shape = page.wait("the canvas to take a wide shape", lambda: b.js(
+            "var c = document.getElementById('canvas');"
+            "var w = c.width / c.height, s = window.innerWidth / window.innerHeight;"
+            "return w > 16 / 9 + 0.05 && Math.abs(w - Math.min(s, 2.4)) < 0.01 ? [w, s] : null"), 5)
+        page.shot("wide")
+        print(f"wide window {shape[1]:.2f}:1 shows the game at {shape[0]:.2f}:1")
 
         # A phone held upright: the page asks to turn it.
         b.cmd("POST", "/window/rect", {"width": 500, "height": 900})
