@@ -43,7 +43,7 @@ int32_t CellOf(float v, float inv) {
 uint64_t Contacts::Check(GameObject* o) {
   GameObject::ContactState& s = o->contact_;
   if (s.pass == pass_) return s.version;
-  GameObject* p = o->parent();
+  GameObject* p = o->parent_ ? rt_.Get(o->parent_) : nullptr;
   uint64_t parentVersion = p ? Check(p) : 0;
   bool parentActive = p ? p->contact_.active : true;
   if (s.version == 0 || parentVersion != s.parentVersion || o->parent_ != s.parent ||

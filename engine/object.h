@@ -16,6 +16,39 @@ class Runtime;
 class SceneBuilder;
 
 class GameObject {
+  // What every frame pass reads first, together: the handle, the tree link, the flags and the
+  // local transform, then what the contact pass remembers.
+  Runtime* runtime_ = nullptr;
+  ObjectId id_;
+  ObjectId parent_;
+  bool alive_ = true;
+  bool activeSelf_ = true;
+  bool pendingDestroy_ = false;
+  /// Rises each time the object stops its sequences (deactivation): the sequences started
+  /// before then read as stopped, without a search through every running sequence.
+  uint32_t sequenceEpoch_ = 0;
+
+ public:
+  /// The local transform (world units, degrees; interface objects: canvas units).
+  Vec3 localPosition;
+  Vec3 localRotation;  ///< euler degrees; z turns in the plane
+  Vec3 localScale = Vec3::One();
+
+ private:
+  /// What the contact pass remembers of this object between frames.
+  struct ContactState {
+    // the local transform and parent last seen, and the world version they make
+    Vec3 position, rotation, scale;
+    ObjectId parent;
+    uint64_t version = 0, parentVersion = 0;
+    uint32_t pass = 0;    ///< contact pass that checked it last
+    bool active = false;  ///< active in the hierarchy at that pass
+    // the collider's world box and what it was made from
+    uint64_t boxVersion = 0;
+    Vec3 size, center, lo, hi;
+  };
+  ContactState contact_;
+
  public:
   GameObject() = default;
   GameObject(const GameObject&) = delete;
@@ -50,9 +83,8 @@ class GameObject {
   bool IsUI() const { return rect != nullptr; }
 
   // --- transform (world units, degrees; interface objects: canvas units) ---
-  Vec3 localPosition;
-  Vec3 localRotation;  ///< euler degrees; z turns in the plane
-  Vec3 localScale = Vec3::One();
+  // localPosition, localRotation and localScale are declared at the top, beside what the frame
+  // passes read with them.
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Vec3 rotation() const;  ///< world euler (sum along the parents)
@@ -87,31 +119,9 @@ class GameObject {
   friend class SceneBuilder;
   friend class Contacts;
   friend class Scheduler;
-  /// What the contact pass remembers of this object between frames.
-  struct ContactState {
-    // the local transform and parent last seen, and the world version they make
-    Vec3 position, rotation, scale;
-    ObjectId parent;
-    uint64_t version = 0, parentVersion = 0;
-    uint32_t pass = 0;    ///< contact pass that checked it last
-    bool active = false;  ///< active in the hierarchy at that pass
-    // the collider's world box and what it was made from
-    uint64_t boxVersion = 0;
-    Vec3 size, center, lo, hi;
-  };
-  ContactState contact_;
   Controller* Attach(std::unique_ptr<Controller> c);
   void SetActiveInternal(bool active, bool notify);
 
-  Runtime* runtime_ = nullptr;
-  ObjectId id_;
-  bool alive_ = true;
-  bool activeSelf_ = true;
-  bool pendingDestroy_ = false;
-  /// Rises each time the object stops its sequences (deactivation): the sequences started
-  /// before then read as stopped, without a search through every running sequence.
-  uint32_t sequenceEpoch_ = 0;
-  ObjectId parent_;
   std::vector<ObjectId> children_;
   std::vector<std::unique_ptr<Controller>> controllers_;
 };
