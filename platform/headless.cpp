@@ -55,8 +55,9 @@ class Headless final : public HeadlessServices,
   }
   void SetRemote(const std::string& key, const std::string& value) override { remote_.Put(key, value); }
   void Serve(const std::string& url, std::optional<std::string> body) override {
-    served_[url] = std::move(body);
+    served_[url] = body ? Answer{Answer::Body, std::move(*body)} : Answer{Answer::Fail, {}};
   }
+  void ServeHanging(const std::string& url) override { served_[url] = Answer{Answer::Hang, {}}; }
   void SetScreen(int width, int height) override {
     screen_width_ = width > 0 ? width : 1;
     screen_height_ = height > 0 ? height : 1;
@@ -80,18 +81,23 @@ class Headless final : public HeadlessServices,
   // Http: canned answers on the next poll.
   void Get(const std::string& url, std::function<void(const HttpResult&)> done) override {
     HttpResult result;
+    double after = 0.0;
     const auto it = served_.find(url);
     if (it == served_.end()) {
       result.status = 404;
       result.error = "not found";
-    } else if (!it->second) {
+    } else if (it->second.kind == Answer::Fail) {
       result.error = "network error";
+    } else if (it->second.kind == Answer::Hang) {
+      result.error = "no whole answer within " +
+                     std::to_string(std::lround(kHeadlessHttpTimeoutSeconds * 1000)) + " ms from " + url;
+      after = kHeadlessHttpTimeoutSeconds;
     } else {
       result.ok = true;
       result.status = 200;
-      result.body = *it->second;
+      result.body = it->second.body;
     }
-    scheduler_.After(0.0, [done = std::move(done), result] {
+    scheduler_.After(after, [done = std::move(done), result] {
       if (done) done(result);
     });
   }
@@ -139,7 +145,12 @@ class Headless final : public HeadlessServices,
   std::unique_ptr<SqlitePrefs> prefs_;
   SimulatedAdNetwork primary_, secondary_;
   RemoteValues remote_;
-  std::map<std::string, std::optional<std::string>> served_;
+  /// What `serve` set for an address.
+  struct Answer {
+    enum Kind { Body, Fail, Hang } kind = Body;
+    std::string body;
+  };
+  std::map<std::string, Answer> served_;
   bool online_ = true;
   int ping_ms_ = 50;
   int memory_mb_ = 4096;

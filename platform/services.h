@@ -203,6 +203,9 @@ class Services {
 Services& Get();
 void Set(Services* services);
 
+/// How long a hanging headless download waits before it fails: the desktop client's whole-answer bound.
+inline constexpr double kHeadlessHttpTimeoutSeconds = 20.0;
+
 /// Headless platform: records every request as an event; tests steer it.
 class HeadlessServices : public Services {
  public:
@@ -220,6 +223,9 @@ class HeadlessServices : public Services {
   virtual void SetRemote(const std::string& key, const std::string& value) = 0;
   virtual void Serve(const std::string& url,
                      std::optional<std::string> body) = 0;  ///< nullopt: network error
+  /// GET `url` gets no answer for `kHeadlessHttpTimeoutSeconds` of real time, then fails as the
+  /// desktop client's time-out would (a server that accepts the request and never answers).
+  virtual void ServeHanging(const std::string& url) = 0;
   /// Size of the blank screen capture, pixels (default 1280 x 720).
   virtual void SetScreen(int width, int height) = 0;
 };

@@ -113,9 +113,13 @@ void AddDeviceCommands(std::map<std::string, Command>& t) {
     return Ok();
   };
   t["serve"] = [](Session& s, const ScriptLine& l) {
-    if (l.args.size() != 2) return Fail("serve: usage: serve URL FILE|fail");
+    if (l.args.size() != 2) return Fail("serve: usage: serve URL FILE|fail|hang");
     if (l.args[1] == "fail") {
       s.device().Serve(l.args[0], std::nullopt);
+      return Ok();
+    }
+    if (l.args[1] == "hang") {
+      s.device().ServeHanging(l.args[0]);
       return Ok();
     }
     // A relative file is read next to the script.

@@ -266,7 +266,7 @@ TEST_F(DriverSession, DeviceCommandsReachTheHeadlessPlatform) {
   EXPECT_EQ(Ok("events")["events"].size(), 0u);
 }
 
-TEST_F(DriverSession, ServeAnswersGetsWithAFileOrAFailure) {
+TEST_F(DriverSession, ServeAnswersGetsWithAFileAFailureOrNotUntilTheTimeOut) {
   std::ofstream(data + "/answer.txt") << "pong";
   s->baseDir = data;
   Ok("serve https://example.org/a answer.txt");
@@ -275,10 +275,17 @@ TEST_F(DriverSession, ServeAnswersGetsWithAFileOrAFailure) {
   platform::Get().Web().Get("https://example.org/a", [&](const platform::HttpResult& r) { a = r.body; });
   platform::Get().Web().Get("https://example.org/b",
                             [&](const platform::HttpResult& r) { b = r.ok ? "ok" : "failed"; });
+  Ok("serve https://example.org/h hang");
+  std::string h = "unset";
+  platform::Get().Web().Get("https://example.org/h", [&](const platform::HttpResult& r) { h = r.error; });
   Ok("frames 2");
   EXPECT_EQ(a, "pong");
   EXPECT_EQ(b, "failed");
+  EXPECT_EQ(h, "unset");  // the hanging server has not answered yet
+  Ok("wait 20");
+  EXPECT_NE(h.find("no whole answer"), std::string::npos) << h;
   EXPECT_NE(Err("serve https://example.org/c missing.txt").find("cannot read"), std::string::npos);
+  EXPECT_NE(Err("serve https://example.org/c").find("serve URL FILE|fail|hang"), std::string::npos);
 }
 
 TEST_F(DriverSession, ObjectAndDumpDescribeTheTree) {

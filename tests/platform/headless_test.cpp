@@ -150,6 +150,25 @@ TEST_F(HeadlessTest, HttpAnswersServedBodiesFailuresAndUnknownUrlsOnTheNextPoll)
   EXPECT_EQ(results[2].status, 404);
 }
 
+TEST_F(HeadlessTest, AHangingUrlFailsOnlyAfterTheDesktopTimeOutAndServingItAgainCuresIt) {
+  services_->ServeHanging("https://cdn.example/slow.json");
+  std::vector<HttpResult> results;
+  services_->Web().Get("https://cdn.example/slow.json", [&](const HttpResult& r) { results.push_back(r); });
+  RunTo(kHeadlessHttpTimeoutSeconds - 0.5);
+  EXPECT_TRUE(results.empty());
+  RunTo(kHeadlessHttpTimeoutSeconds + 0.1);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_FALSE(results[0].ok);
+  EXPECT_TRUE(results[0].body.empty());
+  EXPECT_EQ(results[0].error, "no whole answer within 20000 ms from https://cdn.example/slow.json");
+
+  services_->Serve("https://cdn.example/slow.json", std::string("{}"));
+  services_->Web().Get("https://cdn.example/slow.json", [&](const HttpResult& r) { results.push_back(r); });
+  RunTo(now_ + 1.0 / 60);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_TRUE(results[1].ok);
+}
+
 TEST_F(HeadlessTest, RemoteSettingsReadTextBoolsAndIntsWithFallbacks) {
   RemoteSettings& remote = services_->Remote();
   EXPECT_EQ(remote.GetText("Internet", "yes"), "yes");
