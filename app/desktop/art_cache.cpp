@@ -72,6 +72,11 @@ ArtCache::~ArtCache() {
   if (white_) SDL_DestroyTexture(white_);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   emoji_.reset();
+  files_.reset();
+}
+
+void ArtCache::SetFileFolder(const std::string& folder, std::function<void(const std::string&)> log) {
+  files_ = std::make_unique<FilePictures>(renderer_, folder, std::move(log));
 }
 
 TTF_Font* ArtCache::Font(int pixelSize, int outline) {
@@ -144,6 +149,8 @@ void ArtCache::DrawLabel(Pixels& px, const PictureArt& art) {
 }
 
 SDL_Texture* ArtCache::Picture(const std::string& name, float width, float height, bool withLabel) {
+  if (files_ && table_.count(name) == 0)
+    if (SDL_Texture* file = files_->Get(name)) return file;
   width = std::max(1.0f, std::abs(width));
   height = std::max(1.0f, std::abs(height));
   // One texture per picture and shape class (the short side in sixteenths of the long one). It is

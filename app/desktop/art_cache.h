@@ -13,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include "app/desktop/emoji_font.h"
+#include "app/desktop/file_pictures.h"
 #include "app/desktop/picture_art.h"
 
 namespace desktop {
@@ -32,6 +33,10 @@ class ArtCache {
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;
 
+  /// Pictures named like a PNG file ("SelfCrossPromo_0.png") without an entry of their own are
+  /// drawn from that file in `folder` (the data folder); a missing or broken file draws as an
+  /// unknown picture. `log` gets one line per file that does not load.
+  void SetFileFolder(const std::string& folder, std::function<void(const std::string&)> log);
   /// The picture rasterised for drawing at about `width` x `height` pixels; without its own
   /// label when `withLabel` is false (the scene puts a text on it).
   SDL_Texture* Picture(const std::string& name, float width, float height, bool withLabel = true);
@@ -63,6 +68,7 @@ class ArtCache {
   std::map<std::string, PictureArt> table_;
   std::string fontFile_;
   std::unique_ptr<EmojiFont> emoji_;
+  std::unique_ptr<FilePictures> files_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   struct PictureTexture {
     SDL_Texture* texture = nullptr;

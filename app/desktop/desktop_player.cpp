@@ -225,6 +225,9 @@ class Player {
     rt.screenWidth = w_.width;
     rt.screenHeight = w_.height;
     art_ = std::make_unique<desktop::ArtCache>(w_.renderer, assets + "/sprites.json", kFont);
+    // The downloaded promotion icons are pictures named after their files in the data folder.
+    platform::Services* log_to = game_.services.get();
+    art_->SetFileFolder(o_.data, [log_to](const std::string& line) { log_to->Log(line); });
     audio_ = std::make_unique<desktop::SdlAudio>(assets + "/sounds.json");
     for (const auto& p : art_->problems()) game_.services->Log("sprites: " + p);
     for (const auto& p : audio_->problems()) game_.services->Log("sounds: " + p);
