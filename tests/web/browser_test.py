@@ -208,6 +208,9 @@ def main():
         page.shot("shape")
         coins = b.js("return window.diner.prefInt('TotalCoin')")
         assert coins == 150, f"the coins read {coins} before the reload"
+        # The taps played their clicks through Web Audio.
+        audio = b.js("return window.dinerAudio ? window.dinerAudio.state : null")
+        assert audio in ("running", "suspended"), f"no Web Audio context after the taps ({audio})"
 
         b.refresh()
         page.ready()
