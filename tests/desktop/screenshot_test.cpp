@@ -152,15 +152,19 @@ INSTANTIATE_TEST_SUITE_P(Desktop, Screenshots,
                            return std::string(param.param).substr(param.param[0] == '0' ? 4 : 0);
                          });
 
-// Share of the pixels in the columns [x0, x1) that are the bars' black.
-double BlackShare(const Png& png, int x0, int x1) {
-  size_t black = 0, n = 0;
+// Share of the pixels in the columns [x0, x1) of one colour: the bars' black, or the player's
+// bare backdrop.
+double ColourShare(const Png& png, int x0, int x1, uint8_t r, uint8_t g, uint8_t b) {
+  size_t same = 0, n = 0;
   for (int y = 0; y < png.height; ++y)
     for (int x = x0; x < x1; ++x, ++n) {
       const uint8_t* p = &png.rgba[(size_t(y) * png.width + x) * 4];
-      black += p[0] == 0 && p[1] == 0 && p[2] == 0;
+      same += p[0] == r && p[1] == g && p[2] == b;
     }
-  return n ? double(black) / n : 0;
+  return n ? double(same) / n : 0;
+}
+double BlackShare(const Png& png, int x0, int x1) {
+  return ColourShare(png, x0, x1, 0, 0, 0);
 }
 
 // A wide phone-shaped window (20:9) is filled edge to edge with the scene, its camera fitted to
@@ -174,6 +178,11 @@ TEST(Screenshot, WideWindowIsFilledNotBarred) {
     EXPECT_LT(BlackShare(png, 0, 120), 0.2) << scene << ": a bar on the left";
     EXPECT_LT(BlackShare(png, 2280, 2400), 0.2) << scene << ": a bar on the right";
   }
+  // The selection's background picture and its pop-up's shade reach the window's edges too.
+  Png selection;
+  ASSERT_NO_FATAL_FAILURE(Shoot(DINER_SCENES_DIR, "Selection", 2.0, selection, 2400, 1080));
+  EXPECT_LT(ColourShare(selection, 0, 120, 120, 200, 245), 0.05) << "bare backdrop on the left";
+  EXPECT_LT(ColourShare(selection, 2280, 2400, 120, 200, 245), 0.05) << "bare backdrop on the right";
   Png barred;
   ASSERT_NO_FATAL_FAILURE(Shoot(DINER_SCENES_DIR, "Selection", 1.5, barred, 4000, 1000));
   EXPECT_GT(BlackShare(barred, 0, 120), 0.99) << "a 4:1 window is beyond the widest screen: bars";
