@@ -3,6 +3,7 @@
 
 #include "ads/ad_facade.h"
 #include "audio/sound_hub.h"
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "lines/hotdog/drags.h"
@@ -54,6 +55,12 @@ void bunCutting::Start() {
   count = 0;
   cooking::Hide(bun);
   cooking::Play(drag_to_tray);
+  // hints: a whole bun onto the tray, the knife across it, the cut bun onto the plate
+  engine::GameObject* tray = engine::RT().Find(kTray);
+  cooking::Hint(Drag_bun_hand).Drag(Drag_bun1, tray).Drag(Drag_bun2, tray);
+  if (!arrow_array.empty()) cooking::Hint(hand).Drag(kinf, arrow_array.back());
+  engine::GameObject* plate = engine::RT().Find(kCutBunPlate);
+  cooking::Hint(cut_hand).Drag(bun_cut1, plate).Drag(bun_cut2, plate);
 }
 
 void bunCutting::MouseUp_func() {
@@ -86,12 +93,8 @@ void bunCutting::Next_scene() {
 
 // ---- the whole buns
 
-void bun_drag::OnTouchDown() {
-  if (bunCutting* b = bunCutting::ins.get()) cooking::Hide(b->Drag_bun_hand);
-}
-void bun_drag::OnTouchUp() {
-  if (bunCutting* b = bunCutting::ins.get()) cooking::Show(b->Drag_bun_hand);
-}
+void bun_drag::OnTouchDown() {}
+void bun_drag::OnTouchUp() {}
 
 void bun_drag::OnContactBegin(engine::GameObject* other) {
   bunCutting* b = bunCutting::ins.get();
@@ -167,6 +170,7 @@ void spoon_trigger_GS::OnContactBegin(engine::GameObject* other) {
       h->SetActive(false);
     }
     cooking::Show(b->bun_cut2);
+    cooking::Show(b->cut_hand);  // the second cut bun goes to the plate too
     cooking::PraiseParticles();
     cooking::SpokenPraise();
   }

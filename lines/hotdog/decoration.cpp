@@ -3,6 +3,7 @@
 
 #include "ads/ad_facade.h"
 #include "audio/sound_hub.h"
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "effects/looping_effects.h"
@@ -254,11 +255,9 @@ void simple_hot_Dog_Decoration_controler::Next() {
 
 // ---- the bottle
 
-void drag_botal_func::OnTouchDown() {
-  cooking::Hide(hand);
-}
-void drag_botal_func::OnTouchUp() {
-  cooking::Show(hand);
+void drag_botal_func::Awake() {
+  // hint: the bottle over the sausage
+  cooking::Hint(hand).Drag(gameObject(), engine::RT().Find(kSausageOnBun));
 }
 
 void drag_botal_func::OnContactBegin(engine::GameObject* other) {

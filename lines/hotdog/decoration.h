@@ -66,8 +66,7 @@ class simple_hot_Dog_Decoration_controler : public engine::Controller {
 class drag_botal_func : public engine::Controller {
  public:
   engine::ObjRef hand, Souce_anim;
-  void OnTouchDown() override;
-  void OnTouchUp() override;
+  void Awake() override;
   void OnContactBegin(engine::GameObject* other) override;
   void Souce_2_anim();
   void Main_grid_active();

@@ -1,6 +1,7 @@
 // The batter bowl: each piece's pouring steps and the hand-over to the next piece.
 #include "lines/hotdog/japanese_mixing.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "lines/hotdog/japanese_steps.h"
 
@@ -29,6 +30,10 @@ void japanies_hot_dog_mixing::Start() {
   for (const engine::ObjRef* piece : {&cabbage_bowl, &egg1, &egg2, &water_jug})
     cooking::EnableCollider(*piece, false);
   cooking::Show(four_hand);
+  // hints: each piece into the bowl in its turn, then the spoon
+  GameObject* bowl = engine::RT().Find("bowl");
+  for (BatterPiece* piece : engine::RT().FindObjectsOfType<BatterPiece>(true)) piece->HintInto(bowl);
+  cooking::Hint(spoon_hand).Drag(spoon, bowl);  // then stir
 }
 
 void japanies_hot_dog_mixing::Next_func() {
@@ -42,10 +47,13 @@ bool BatterPiece::InPlay() const {
   return self->collider && self->collider->enabled;
 }
 
+void BatterPiece::HintInto(GameObject* bowl) {
+  cooking::Hint(Hint()).Drag(gameObject(), bowl);
+}
+
 void BatterPiece::OnTouchDown() {
   if (!InPlay()) return;
   cooking::SetOrder(gameObject(), 20);
-  cooking::Hide(Hint());
   cooking::Hide(shadow);
 }
 
@@ -53,14 +61,12 @@ void BatterPiece::OnTouchUp() {
   // A piece already in the bowl keeps its hint and shadow away.
   if (!InPlay()) return;
   cooking::SetOrder(gameObject(), RestingOrder());
-  cooking::Show(Hint());
   cooking::Show(shadow);
 }
 
 void BatterPiece::OnContactBegin(GameObject* other) {
   if (other->name != "bowl" || !InPlay()) return;
   GameObject* self = gameObject();
-  cooking::ShowSprite(Hint(), false);
   cooking::Hide(shadow);
   cooking::EnableCollider(self, false);
   cooking::RemoveDrag(self);

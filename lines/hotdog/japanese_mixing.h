@@ -23,8 +23,8 @@ class japanies_hot_dog_mixing : public engine::Controller {
   void Next_func();
 };
 
-/// One piece of the batter. While held it is drawn on top (order 20) without its hint and
-/// shadow; let go, it goes back to its resting order with them. Touching "bowl" takes it out
+/// One piece of the batter. While held it is drawn on top (order 20) without its shadow; let
+/// go, it goes back to its resting order with it. Touching "bowl" takes it out
 /// of play (hint picture, shadow, collider and drag off) and runs its pouring steps.
 class BatterPiece : public engine::Controller {
  public:
@@ -33,6 +33,8 @@ class BatterPiece : public engine::Controller {
   void OnTouchDown() override;
   void OnTouchUp() override;
   void OnContactBegin(engine::GameObject* other) override;
+  /// hint: this piece into the bowl
+  void HintInto(engine::GameObject* bowl);
 
  protected:
   /// The hint that points at this piece.

@@ -4,6 +4,7 @@
 #include "ads/ad_facade.h"
 #include "audio/sound_effect.h"
 #include "audio/sound_hub.h"
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "shell/navigation.h"
@@ -25,6 +26,10 @@ void packing_sausage_controler::Start() {
   cooking::Hide(sausage_hand);
   cooking::Show(dough_hand);
   cooking::Play(drag_dough_sound);
+  // hints: each bun, then its sausage, onto the plate
+  engine::GameObject* plate = engine::RT().Find(kRollMakingPlate);
+  cooking::Hint(dough_hand).Drag(dough_1, plate).Drag(dough_2, plate);
+  cooking::Hint(sausage_hand).Drag(sausage_1, plate).Drag(sausage_2, plate);
 }
 
 const char* packing_sausage_controler::NextSceneFor(int sceneValue) {
@@ -46,12 +51,8 @@ void packing_sausage_controler::Next_scene() {
 
 // ---- the pieces
 
-void PlatePiece::OnTouchDown() {
-  cooking::Hide(Hint());
-}
-void PlatePiece::OnTouchUp() {
-  cooking::Show(Hint());
-}
+void PlatePiece::OnTouchDown() {}
+void PlatePiece::OnTouchUp() {}
 void PlatePiece::OnContactBegin(engine::GameObject* other) {
   engine::GameObject* self = gameObject();
   if (!other || other->name != kRollMakingPlate || !self->collider || !self->collider->enabled) return;
@@ -65,10 +66,7 @@ void dough_script::OnPlate() {
   packing_sausage_controler* p = Ins();
   engine::GameObject* self = gameObject();
   cooking::EnableCollider(self, false);
-  if (p) {
-    cooking::ShowSprite(p->dough_hand, false);
-    cooking::ShowSprite(p->plate_dough, true);
-  }
+  if (p) cooking::ShowSprite(p->plate_dough, true);
   cooking::ShowSprite(self, false);
   self->localPosition = {2000, 1, 0};
   if (p) {
@@ -95,10 +93,7 @@ void sausage_1_simple::OnPlate() {
   engine::GameObject* self = gameObject();
   // The sausage takes itself out of play in the contact frame, so it counts once.
   cooking::EnableCollider(self, false);
-  if (p) {
-    cooking::ShowSprite(p->sausage_hand, false);
-    cooking::Show(p->plate_sausage);
-  }
+  if (p) cooking::Show(p->plate_sausage);
   cooking::ShowSprite(self, false);
   self->localPosition = {-2000, 0, 0};
   if (p) {
