@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/draw_rules.h"
 #include "engine/object.h"
 
 namespace desktop {
@@ -11,31 +12,12 @@ namespace {
 
 using engine::GameObject;
 
-bool UnderCanvas(const GameObject* o) {
-  for (const GameObject* p = o; p; p = p->parent())
-    if (p->canvas) return true;
-  return false;
-}
+using drawing::CarriesText;
+using drawing::Hash01;
+using drawing::UnderCanvas;
 
 Uint8 Byte(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
-// A deterministic 0..1 number per object and index (sparkle directions).
-float Hash01(uint32_t a, uint32_t b) {
-  uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
-  h ^= h >> 15, h *= 0x2C1B3C6Du, h ^= h >> 12;
-  return (h & 0xFFFFFF) / float(0x1000000);
-}
-
-// True when the scene writes a text on this interface object (on it or a direct child), so the
-// picture's own label would clash with it.
-bool CarriesText(const GameObject* o) {
-  auto texted = [](const GameObject* g) { return g->label && g->label->enabled && !g->label->text.empty(); };
-  if (texted(o)) return true;
-  for (int i = 0; i < o->childCount(); ++i)
-    if (const GameObject* c = o->GetChild(i); c->activeSelf() && texted(c)) return true;
-  return false;
+  return static_cast<Uint8>(drawing::ColourByte(v));
 }
 
 // The screen minus every mask rectangle, as a few rectangles (each mask cuts the pieces it
