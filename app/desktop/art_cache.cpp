@@ -11,12 +11,6 @@ namespace {
 constexpr size_t kPictureBudget = 48u << 20;  // bytes of picture pixels
 constexpr size_t kTextBudget = 600;           // text textures
 
-int Pow2AtLeast(float v) {
-  int p = 1;
-  while (p < v && p < 4096) p <<= 1;
-  return p;
-}
-
 float Luminance(SDL_Color c) {
   return (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f;
 }
@@ -151,16 +145,9 @@ void ArtCache::DrawLabel(Pixels& px, const PictureArt& art) {
 SDL_Texture* ArtCache::Picture(const std::string& name, float width, float height, bool withLabel) {
   if (files_ && table_.count(name) == 0)
     if (SDL_Texture* file = files_->Get(name)) return file;
-  width = std::max(1.0f, std::abs(width));
-  height = std::max(1.0f, std::abs(height));
-  // One texture per picture and shape class (the short side in sixteenths of the long one). It is
-  // rasterised at the largest size asked for so far (a power of two, 64..512): a picture that
-  // grows in a pop-in tween is drawn a few times at most, and smaller uses scale it down.
-  int longSide = std::clamp(Pow2AtLeast(std::max(width, height)), 64, 512);
-  float ratio = std::min(width, height) / std::max(width, height);
-  int sixteenths = std::max(1, static_cast<int>(std::lround(ratio * 16)));
-  bool landscape = width >= height;
-  auto key = std::make_tuple(name, sixteenths * (landscape ? 1 : -1), withLabel);
+  desktop::PictureSize fit = desktop::PictureSizeFor(width, height);
+  int longSide = fit.longSide;
+  auto key = std::make_tuple(name, fit.shapeClass, withLabel);
   auto it = pictures_.find(key);
   if (it != pictures_.end() && it->second.longSide >= longSide) return it->second.texture;
   if (it != pictures_.end()) {
@@ -175,8 +162,7 @@ SDL_Texture* ArtCache::Picture(const std::string& name, float width, float heigh
     opaque_.clear();
     pictureBytes_ = 0;
   }
-  int shortSide = std::max(1, longSide * sixteenths / 16);
-  int w = landscape ? longSide : shortSide, h = landscape ? shortSide : longSide;
+  int w = fit.width, h = fit.height;
   auto entry = table_.find(name);
   PictureArt art = entry != table_.end() ? entry->second : UnknownArt(name);
   if (!withLabel && art.texted) art = *art.texted;

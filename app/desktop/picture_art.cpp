@@ -544,4 +544,18 @@ void DrawEmojiLayer(Pixels& px, const Pixels& glyph, const EmojiLayer& layer, co
   }
 }
 
+PictureSize PictureSizeFor(float width, float height) {
+  width = std::max(1.0f, std::abs(width));
+  height = std::max(1.0f, std::abs(height));
+  int longSide = 1;
+  while (longSide < std::max(width, height) && longSide < 512) longSide <<= 1;
+  longSide = std::max(longSide, 64);
+  float ratio = std::min(width, height) / std::max(width, height);
+  int sixteenths = std::max(1, static_cast<int>(std::lround(ratio * 16)));
+  bool landscape = width >= height;
+  int shortSide = std::max(1, longSide * sixteenths / 16);
+  return {sixteenths * (landscape ? 1 : -1), longSide, landscape ? longSide : shortSide,
+          landscape ? shortSide : longSide};
+}
+
 }  // namespace desktop

@@ -102,4 +102,15 @@ inline bool IsMarkerColour(uint8_t r, uint8_t g, uint8_t b) {
 /// The pixel box the content occupies inside width x height (`fit` applied): x, y, w, h.
 void ContentBox(const PictureArt& art, int width, int height, float box[4]);
 
+/// How a picture cache files a picture drawn at a size: one entry per picture and shape class
+/// (the short side in sixteenths of the long one, negative when upright), rasterised at the
+/// largest size asked for so far, a power of two from 64 to 512 on the long side. A picture that
+/// grows in a pop-in tween is drawn a few times at most, and smaller uses scale it down.
+struct PictureSize {
+  int shapeClass = 0;         ///< part of the cache key
+  int longSide = 0;           ///< pixels on the long side
+  int width = 0, height = 0;  ///< the size to rasterise at
+};
+PictureSize PictureSizeFor(float width, float height);
+
 }  // namespace desktop

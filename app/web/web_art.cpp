@@ -14,12 +14,6 @@ namespace {
 // Past this the pictures start afresh (a scene change rebuilds what it needs within a frame or two).
 constexpr size_t kPictureBudget = 48u << 20;  // bytes of picture pixels
 
-int Pow2AtLeast(float v) {
-  int p = 1;
-  while (p < v && p < 4096) p <<= 1;
-  return p;
-}
-
 }  // namespace
 
 WebArt::WebArt(const std::string& spritesJson) : table_(desktop::LoadArtTable(spritesJson, &problems_)) {}
@@ -48,15 +42,9 @@ bool WebArt::DrawsEmoji(const desktop::PictureArt& art) {
 }
 
 int WebArt::Picture(const std::string& name, float width, float height, bool withLabel) {
-  width = std::max(1.0f, std::abs(width));
-  height = std::max(1.0f, std::abs(height));
-  // One canvas per picture and shape class (the short side in sixteenths of the long one), at the
-  // largest size asked for so far (a power of two, 64..512).
-  int longSide = std::clamp(Pow2AtLeast(std::max(width, height)), 64, 512);
-  float ratio = std::min(width, height) / std::max(width, height);
-  int sixteenths = std::max(1, static_cast<int>(std::lround(ratio * 16)));
-  bool landscape = width >= height;
-  auto key = std::make_tuple(name, sixteenths * (landscape ? 1 : -1), withLabel);
+  desktop::PictureSize fit = desktop::PictureSizeFor(width, height);
+  int longSide = fit.longSide;
+  auto key = std::make_tuple(name, fit.shapeClass, withLabel);
   auto it = pictures_.find(key);
   if (it != pictures_.end() && it->second.longSide >= longSide) return it->second.id;
   if (it != pictures_.end()) {
@@ -71,8 +59,7 @@ int WebArt::Picture(const std::string& name, float width, float height, bool wit
     opaque_.clear();
     bytes_ = 0;
   }
-  int shortSide = std::max(1, longSide * sixteenths / 16);
-  int w = landscape ? longSide : shortSide, h = landscape ? shortSide : longSide;
+  int w = fit.width, h = fit.height;
   auto entry = table_.find(name);
   desktop::PictureArt art = entry != table_.end() ? entry->second : desktop::UnknownArt(name);
   if (!withLabel && art.texted) art = *art.texted;
