@@ -46,6 +46,13 @@ void Pulse(engine::GameObject* button, bool on) {
 void SetOrder(engine::GameObject* o, int order) {
   if (o && o->sprite) o->sprite->order = order;
 }
+// The first button at or below `o`: the first choice of a grid.
+engine::GameObject* FirstChoice(engine::GameObject* o) {
+  if (!o || o->button) return o;
+  for (int i = 0; i < o->childCount(); ++i)
+    if (engine::GameObject* found = FirstChoice(o->GetChild(i))) return found;
+  return nullptr;
+}
 }  // namespace
 
 bool simple_hot_Dog_Decoration_controler::Sub() {
@@ -60,6 +67,12 @@ void simple_hot_Dog_Decoration_controler::Start() {
     SetOrder(t->get(), 5);
   a1 = a2 = a3 = a4 = a5 = true;
   next_count = 0;
+  sauce_on = false;
+  // hints: the first topping of the open grid until one is on (Next comes with it), then Next;
+  // after the sauce, Next again
+  auto offered = [this] { return next && next->activeSelf(); };
+  for (const auto& grid : sub_grid) cooking::Hint(pick_hand).Tap(FirstChoice(grid.get())).Until(offered);
+  cooking::Hint(pick_hand).Tap(next).When([this] { return next_count == 0 || sauce_on; });
 }
 
 void simple_hot_Dog_Decoration_controler::Sub_Grids_enabled_function(int i) {
@@ -193,6 +206,7 @@ void simple_hot_Dog_Decoration_controler::Activate_hand() {
 }
 
 void simple_hot_Dog_Decoration_controler::Botal_fun(int i) {
+  sauce_on = true;
   if (const std::string* p = At(botal_sprite, i))
     for (const engine::ObjRef* o : {&Main_botal, &soucage_botal, &botal_move}) SetPicture(o->get(), *p);
   if (const std::string* p = At(botal_layer, i)) SetPicture(Cream_layer.get(), *p);
@@ -256,8 +270,10 @@ void simple_hot_Dog_Decoration_controler::Next() {
 // ---- the bottle
 
 void drag_botal_func::Awake() {
-  // hint: the bottle over the sausage
-  cooking::Hint(hand).Drag(gameObject(), engine::RT().Find(kSausageOnBun));
+  // hint: the bottle over the sausage, until a sauce is on (by the bottle or by a button)
+  cooking::Hint(hand).Drag(gameObject(), engine::RT().Find(kSausageOnBun)).Until([] {
+    return Ins() && Ins()->sauce_on;
+  });
 }
 
 void drag_botal_func::OnContactBegin(engine::GameObject* other) {
@@ -265,8 +281,8 @@ void drag_botal_func::OnContactBegin(engine::GameObject* other) {
   // Any contact starts the reveal, the sausage or not.
   Invoke("Souce_2_anim", 3.5);
   if (other->name == kSausageOnBun) {
+    if (simple_hot_Dog_Decoration_controler* d = Ins()) d->sauce_on = true;
     cooking::Show(Souce_anim);
-    cooking::ShowSprite(hand, false);
     gameObject()->SetActive(false);
   }
 }
@@ -336,6 +352,7 @@ DINER_REGISTER(simple_hot_Dog_Decoration_controler, "simple_hot_Dog_Decoration_c
       .Field("Bun", &D::Bun)
       .Field("packingscene", &D::packingscene)
       .Field("canvasobj", &D::canvasobj)
+      .Field("pick_hand", &D::pick_hand)
       .Method("Sub_Grids_enabled_function", &D::Sub_Grids_enabled_function)
       .Method("meat_fun", &D::meat_fun)
       .Method("chess_fun", &D::chess_fun)

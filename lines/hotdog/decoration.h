@@ -33,6 +33,8 @@ class simple_hot_Dog_Decoration_controler : public engine::Controller {
   int next_count = 0;
   std::vector<engine::ObjRef> desable_obj;
   engine::ObjRef Main_grid, uper_layer, Bun, packingscene, canvasobj;
+  engine::ObjRef pick_hand;  ///< hint: a topping from the open grid, then Next
+  bool sauce_on = false;     ///< a sauce is on, by its button or by the bottle
 
   void Start() override;
   void Sub_Grids_enabled_function(int i);

@@ -1,6 +1,7 @@
 // Frying the wrapped rolls: oil, two rolls, the lid, the steam.
 #include "lines/hotdog/japanese_boiling.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "lines/hotdog/japanese_steps.h"
 
@@ -24,6 +25,10 @@ void Boiling_hotDog_controler::Start() {
   MoveXY(oil_botal.get(), 428, 27, 1);
   roll_count = 0;
   Invoke("Hand_active", 1.3);
+  // hints: the oil into the pan, then each roll
+  cooking::Hint(Hand).Drag(oil_botal, pan);
+  for (roll1_script* roll : engine::RT().FindObjectsOfType<roll1_script>(true))
+    cooking::Hint(roll_hand).Drag(roll->gameObject(), pan);
 }
 
 void Boiling_hotDog_controler::Hand_active() {
@@ -37,18 +42,10 @@ void Boiling_hotDog_controler::Next_scene() {
 
 // ---------------------------------------------------------------- oil
 
-void Oil_script::OnTouchDown() {
-  if (ColliderOn(gameObject()) && Scene()) cooking::Hide(Scene()->Hand);
-}
-void Oil_script::OnTouchUp() {
-  if (ColliderOn(gameObject()) && Scene()) cooking::Show(Scene()->Hand);
-}
-
 void Oil_script::OnContactBegin(GameObject* other) {
   GameObject* self = gameObject();
   if (other->name != "pan" || !ColliderOn(self)) return;
   MoveXY(self, 216, 152, 1);
-  if (Scene()) cooking::ShowSprite(Scene()->Hand, false);
   cooking::EnableCollider(self, false);
   cooking::RemoveDrag(self);
   Invoke("Oil_Active", 1.2);

@@ -24,8 +24,6 @@ class Oil_script : public engine::Controller {
  public:
   engine::ObjRef oil_particle, oil_in_pan, Roll_tray;
 
-  void OnTouchDown() override;
-  void OnTouchUp() override;
   void OnContactBegin(engine::GameObject* other) override;
   void Oil_Active();
   void particle_run();

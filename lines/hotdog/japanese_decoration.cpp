@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "lines/hotdog/japanese_steps.h"
@@ -27,9 +28,19 @@ void BringCheeseBowl(GameObject* bowl) {
 
 void Japanies_decoration_controler::Start() {
   ins = this;
+  sauce_on = false;
+  // hints: the bottle over the roll (until a sauce is on, by the bottle or by a button), then
+  // each bowl over it as it comes
+  GameObject* onto = roll.get();
+  if (auto* bottle = souce_botal ? souce_botal->Get<botal_working>() : nullptr)
+    cooking::Hint(bottle->hand).Drag(souce_botal, onto).Until([this] { return sauce_on; });
+  cooking::Hint(chess_hand).Drag(chezz_bowl, onto);
+  if (auto* cheese = chezz_bowl ? chezz_bowl->Get<chess_bowl_animtion>() : nullptr)
+    cooking::Hint(chess_hand).Drag(cheese->Next_object, onto);
 }
 
 void Japanies_decoration_controler::GiveSauce(int i) {
+  sauce_on = true;
   cooking::SetPicture(souce.get(), japanese::PictureAt(souce_sprite, i));
   const std::string& bottle = japanese::PictureAt(souce_botal_sprites, i);
   for (const engine::ObjRef* b : {&souce_botal, &souce_anim1, &souce_anim2})
@@ -82,13 +93,6 @@ void Japanies_decoration_controler::next_scne() {
 
 // ---------------------------------------------------------------- the bottle
 
-void botal_working::OnTouchDown() {
-  cooking::Hide(hand);
-}
-void botal_working::OnTouchUp() {
-  cooking::Show(hand);
-}
-
 void botal_working::OnContactBegin(GameObject* other) {
   GameObject* self = gameObject();
   if (!self->activeInHierarchy()) return;
@@ -99,7 +103,6 @@ void botal_working::OnContactBegin(GameObject* other) {
       cooking::Show(scene->Souce_anim);
       cooking::Play(scene->drag_botal_effect);
     }
-    cooking::ShowSprite(hand, false);
     self->SetActive(false);
   }
   Invoke("Souce_2_anim", 3.5);
@@ -124,13 +127,6 @@ void botal_working::chess_hand_invoke() {
 
 // ---------------------------------------------------------------- cheese and garnish bowls
 
-void chess_bowl_animtion::OnTouchDown() {
-  cooking::Hide(chess_hand);
-}
-void chess_bowl_animtion::OnTouchUp() {
-  cooking::Show(chess_hand);
-}
-
 void chess_bowl_animtion::OnContactBegin(GameObject* other) {
   GameObject* self = gameObject();
   GameObject* me = thisObject.get();
@@ -146,7 +142,6 @@ void chess_bowl_animtion::OnContactBegin(GameObject* other) {
   cooking::RestartAnimation(me);
   cooking::RemoveDrag(self);
   Invoke("ParticlePlay", 0.2);
-  cooking::ShowSprite(chess_hand, false);
 }
 
 void chess_bowl_animtion::ParticlePlay() {
@@ -214,7 +209,6 @@ DINER_REGISTER(chess_bowl_animtion, "chess_bowl_animtion") {
       .Field("chess_on_roll", &C::chess_on_roll)
       .Field("particle_genrater_obj", &C::particle_genrater_obj)
       .Field("Next_object", &C::Next_object)
-      .Field("chess_hand", &C::chess_hand)
       .Field("check_for_hand_stop", &C::check_for_hand_stop)
       .Method("ParticlePlay", &C::ParticlePlay)
       .Method("back_object", &C::back_object)

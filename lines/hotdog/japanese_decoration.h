@@ -16,7 +16,8 @@ class Japanies_decoration_controler : public engine::Controller {
   std::vector<std::string> souce_botal_sprites;  ///< the bottle, one per sauce
   engine::ObjRef Drag_The_botal_sound, drag_botal_effect, add_red_chily, add_chess, add_green_chily;
   engine::ObjRef final_particle, Souce_anim, chezz_bowl, chess_hand, packingscene;
-  engine::ObjRef roll;  ///< the finished hot dog
+  engine::ObjRef roll;    ///< the finished hot dog
+  bool sauce_on = false;  ///< a sauce is on the roll
   static engine::CRef<Japanies_decoration_controler> ins;
 
   void Start() override;
@@ -40,8 +41,6 @@ class botal_working : public engine::Controller {
  public:
   engine::ObjRef hand, souce_2, chess_bowl;
 
-  void OnTouchDown() override;
-  void OnTouchUp() override;
   void OnContactBegin(engine::GameObject* other) override;
   void Souce_2_anim();
   void chess_hand_invoke();
@@ -52,11 +51,9 @@ class botal_working : public engine::Controller {
 /// garnish bowl the Next button.
 class chess_bowl_animtion : public engine::Controller {
  public:
-  engine::ObjRef thisObject, object_particle, chess_on_roll, particle_genrater_obj, Next_object, chess_hand;
+  engine::ObjRef thisObject, object_particle, chess_on_roll, particle_genrater_obj, Next_object;
   bool check_for_hand_stop = false;
 
-  void OnTouchDown() override;
-  void OnTouchUp() override;
   void OnContactBegin(engine::GameObject* other) override;
   void ParticlePlay();
   void back_object();

@@ -1,6 +1,7 @@
 // Frying the batter sheets: oil, the spoon's two portions, and the skimmer.
 #include "lines/hotdog/japanese_fry_dough.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "lines/hotdog/japanese_steps.h"
 
@@ -20,6 +21,9 @@ bool ColliderOn(const GameObject* o) {
 roll_fry_controler* Scene() {
   return roll_fry_controler::ins.get();
 }
+GameObject* Pan() {
+  return engine::RT().Find("pan");
+}
 }  // namespace
 
 void roll_fry_controler::Start() {
@@ -27,6 +31,7 @@ void roll_fry_controler::Start() {
   ins = this;
   MoveXY(pan.get(), -0.17f, 1.5f, 1);
   Invoke("oil_hand_fun", 1);
+  cooking::Hint(oil_hand).Drag(oil, pan);  // hint: the oil into the pan
 }
 
 void roll_fry_controler::oil_hand_fun() {
@@ -36,13 +41,6 @@ void roll_fry_controler::oil_hand_fun() {
 
 // ---------------------------------------------------------------- oil
 
-void oil_scprite::OnTouchDown() {
-  if (ColliderOn(gameObject()) && Scene()) cooking::Hide(Scene()->oil_hand);
-}
-void oil_scprite::OnTouchUp() {
-  if (ColliderOn(gameObject()) && Scene()) cooking::Show(Scene()->oil_hand);
-}
-
 void oil_scprite::OnContactBegin(GameObject* other) {
   if (other->name != "pan" || !ColliderOn(gameObject())) return;
   StartSequence(Pour());
@@ -50,7 +48,6 @@ void oil_scprite::OnContactBegin(GameObject* other) {
 
 engine::Sequence oil_scprite::Pour() {
   GameObject* self = gameObject();
-  if (Scene()) cooking::ShowSprite(Scene()->oil_hand, false);
   cooking::EnableCollider(self, false);
   cooking::RemoveDrag(self);
   co_await Wait(0.5);
@@ -81,6 +78,9 @@ void spoon_filling_doug::Start() {
   cooking::EnableAnimation(gameObject(), false);
   isActive = false;
   count = 0;
+  cooking::Hint(hand).Drag(gameObject(), Pan()).Until([this] {
+    return count >= 2;
+  });  // hint: a portion into the pan
 }
 
 void spoon_filling_doug::OnTouchDown() {
@@ -102,7 +102,6 @@ void spoon_filling_doug::OnContactBegin(GameObject* other) {
   cooking::Show(doun_in_spoon);
   cooking::SetOrder(self, 20);
   cooking::RemoveDrag(self);
-  cooking::ShowSprite(hand, false);
   cooking::RestartAnimation(self);
   cooking::Play(self);
   GameObject* sheet = (count == 0 ? dough_in_bowl : dough_in_bowl1).get();
@@ -122,8 +121,9 @@ void spoon_filling_doug::Animation_run() {
   if (GameObject* batter = doun_in_spoon.get(); batter && batter->sprite)
     batter->sprite->color = engine::Color{1, 1, 1, 1};
   isActive = false;
+  // The bowl goes while the sheet fries; the spoon can be taken again once the sheet is on the
+  // plate and the bowl is back (the skimmer switches it on).
   MoveXY(bowl.get(), -2000, 1, 1);
-  cooking::EnableCollider(self);
   cooking::Show(doun_in_spoon);
   cooking::SetOrder(doun_in_spoon, 21);
   cooking::RestoreDrag(self, kPizzaDrag);
@@ -149,19 +149,17 @@ void doug_picking::Dough_kipper() {
 
 void doug_picking::Pan_hand() {
   cooking::Show(pan_hand);
-  cooking::ShowSprite(pan_hand, true);
   SetEnabled(false);
 }
 
 // ---------------------------------------------------------------- the skimmer
 
-void Dough_Kipper::OnTouchDown() {
-  if (count == 0) cooking::Hide(panhand);
-  if (count == 1) cooking::Show(plate_hand);
-}
-void Dough_Kipper::OnTouchUp() {
-  if (count == 0) cooking::Show(panhand);
-  if (count == 1) cooking::Hide(plate_hand);
+void Dough_Kipper::Start() {
+  // hints: the skimmer into the pan for a fried sheet, then with it onto the plate
+  GameObject* sheet = spone_dough.get();
+  auto carrying = [sheet] { return sheet && sheet->activeSelf(); };
+  cooking::Hint(panhand).Drag(gameObject(), Pan()).Until(carrying);
+  cooking::Hint(plate_hand).Drag(gameObject(), plate).When(carrying);
 }
 
 void Dough_Kipper::OnContactBegin(GameObject* other) {
@@ -169,7 +167,6 @@ void Dough_Kipper::OnContactBegin(GameObject* other) {
   if (other->name == "pan") {
     cooking::Hide(count == 0 ? dough : dough1);
     cooking::Play(gameObject());
-    cooking::ShowSprite(panhand, false);
     cooking::Show(spone_dough);
     cooking::Show(plate_hand);
     cooking::EnableCollider(plate);
@@ -177,7 +174,6 @@ void Dough_Kipper::OnContactBegin(GameObject* other) {
   }
   // Only a skimmer that carries a sheet can put one on the plate.
   if (other->name != "plate" || !spone_dough || !spone_dough->activeSelf()) return;
-  cooking::ShowSprite(plate_hand, false);
   cooking::Hide(spone_dough);
   cooking::EnableCollider(gameObject(), false);
   cooking::PraiseParticles();
@@ -188,6 +184,7 @@ void Dough_Kipper::OnContactBegin(GameObject* other) {
     MoveXY(gameObject(), -385, -828, 1);
     MoveXY(bowl.get(), -446, -7, 1);
     cooking::SetOrder(spone, 2);
+    cooking::EnableCollider(spone);  // the second portion
   } else {
     cooking::Show(dough_in_plate1);
     cooking::Show(Next);

@@ -22,8 +22,6 @@ class oil_scprite : public engine::Controller {
  public:
   engine::ObjRef oil_particles, oil_effect, oil_in_bowl, pandough, pan_hand;
 
-  void OnTouchDown() override;
-  void OnTouchUp() override;
   void OnContactBegin(engine::GameObject* other) override;
   engine::Sequence Pour();
 };
@@ -65,8 +63,7 @@ class Dough_Kipper : public engine::Controller {
   engine::ObjRef spone_dough;    ///< the sheet on the skimmer
   engine::ObjRef panhand, plate_hand, dough_in_plate, dough_in_plate1, plate, bowl, Next, spone, stri;
 
-  void OnTouchDown() override;
-  void OnTouchUp() override;
+  void Start() override;
   void OnContactBegin(engine::GameObject* other) override;
   /// A scene event: the skimmer is ready for the second sheet.
   void Reset_spone_kiper_box_collider();

@@ -11,17 +11,12 @@ packing_sausage_controler* Packing() {
 }
 }  // namespace
 
-GameObject* JapaneseSausage::Hint() const {
-  return Packing() ? Packing()->sausage_hand.get() : nullptr;
-}
-
 void JapaneseSausage::OnPlate() {
   GameObject* self = gameObject();
   packing_sausage_controler* p = Packing();
   // Out of play in the contact frame: it counts once.
   cooking::EnableCollider(self, false);
   if (p) {
-    cooking::ShowSprite(p->sausage_hand, false);
     cooking::Show(p->plate_sausage);
     // The first sheet's fold hid the sausage's picture on the plate: the second sausage brings it back.
     cooking::ShowSprite(p->plate_sausage, true);

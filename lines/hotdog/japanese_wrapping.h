@@ -14,7 +14,6 @@ class JapaneseSausage : public PlatePiece {
   engine::ObjRef roll1_hand;  ///< hint: swipe the sheet over the sausage
 
  protected:
-  engine::GameObject* Hint() const override;
   void OnPlate() override;
 };
 class sausage_1_script : public JapaneseSausage {};

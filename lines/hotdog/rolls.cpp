@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/sound_hub.h"
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "lines/hotdog/sausage_packing.h"
 
@@ -11,6 +12,8 @@ int Apple_Cover_Swipe::count_cover = 13;
 int Apple_Cover_Swipe::Active_Next_Btn_Count = 0;
 
 namespace {
+// A wrapping swipe's way across the sheet, world units.
+constexpr engine::Vec3 kSwipe{2.0f, 0, 0};
 bool Differs(engine::Vec3 a, engine::Vec3 b) {
   return std::fabs(a.x - b.x) > 1e-4f || std::fabs(a.y - b.y) > 1e-4f || std::fabs(a.z - b.z) > 1e-4f;
 }
@@ -22,6 +25,9 @@ void Apple_Cover_Swipe::Start() {
   Active_Next_Btn_Count = 0;
   Cpos = gameObject()->localPosition;
   count_bool = true;
+  // hints: the swipe that folds the sheet over the sausage, then the one that rolls it up
+  cooking::Hint(hand_roll1).Swipe(gameObject(), kSwipe);
+  if (roll2) cooking::Hint(hand_roll2).Swipe(roll2, kSwipe);
 }
 
 void Apple_Cover_Swipe::OnTouchDown() {
@@ -56,11 +62,9 @@ engine::Sequence Apple_Cover_Swipe::DragStep() {
         if (!clip.empty()) engine::RT().PlayAnimation(anim, clip);
       }
       packing_sausage_controler* packing = packing_sausage_controler::ins.get();
-      engine::GameObject* doughHand = packing ? packing->dough_hand.get() : nullptr;
-      cooking::ShowPicture(doughHand, true);
-      if (packing) cooking::EnableCollider(packing->dough_2);
+      // The first roll brings the second sheet; the second sheet, once used, stays out of play.
+      if (packing && count == 1) cooking::EnableCollider(packing->dough_2);
       if (count == 2) {
-        cooking::ShowPicture(doughHand, false);
         cooking::Show(next);
         if (SoundEffect_Rovan::Instance) {
           SoundEffect_Rovan::Instance->Celebration_s();

@@ -51,17 +51,12 @@ void packing_sausage_controler::Next_scene() {
 
 // ---- the pieces
 
-void PlatePiece::OnTouchDown() {}
-void PlatePiece::OnTouchUp() {}
 void PlatePiece::OnContactBegin(engine::GameObject* other) {
   engine::GameObject* self = gameObject();
   if (!other || other->name != kRollMakingPlate || !self->collider || !self->collider->enabled) return;
   OnPlate();
 }
 
-engine::GameObject* dough_script::Hint() const {
-  return Ins() ? Ins()->dough_hand.get() : nullptr;
-}
 void dough_script::OnPlate() {
   packing_sausage_controler* p = Ins();
   engine::GameObject* self = gameObject();
@@ -79,15 +74,9 @@ void dough_script::OnPlate() {
 
 void dough_script1::OnPlate() {
   dough_script::OnPlate();
-  if (packing_sausage_controler* p = Ins()) {
-    cooking::Show(p->plate_dough);
-    cooking::ShowSprite(p->sausage_hand, true);
-  }
+  if (packing_sausage_controler* p = Ins()) cooking::Show(p->plate_dough);
 }
 
-engine::GameObject* sausage_1_simple::Hint() const {
-  return Ins() ? Ins()->sausage_hand.get() : nullptr;
-}
 void sausage_1_simple::OnPlate() {
   packing_sausage_controler* p = Ins();
   engine::GameObject* self = gameObject();
@@ -127,7 +116,6 @@ void sausage_2_simple::tray_movement1() {
   packing_sausage_controler* p = Ins();
   if (!p) return;
   if (engine::GameObject* pan = p->pan.get()) engine::tween::LocalMove(pan, {1200, 0, 0}, 1);
-  if (engine::GameObject* hand = p->dough_hand.get()) hand->localScale = {0, 0, 0};
   cooking::Show(p->next);
   engine::RT().PlayParticles(p->final_particle.get());
   cooking::WinningSound();

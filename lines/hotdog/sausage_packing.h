@@ -24,17 +24,12 @@ class packing_sausage_controler : public engine::Controller {
 /// The target every piece is dragged to.
 inline constexpr const char* kRollMakingPlate = "roll_making_plate";
 
-/// A piece dragged onto the plate: its hint goes while it is held, and one accepted contact
-/// with the plate runs `OnPlate`.
+/// A piece dragged onto the plate: one accepted contact with the plate runs `OnPlate`.
 class PlatePiece : public engine::Controller {
  public:
-  void OnTouchDown() override;
-  void OnTouchUp() override;
   void OnContactBegin(engine::GameObject* other) override;
 
  protected:
-  /// The hint hidden while the piece is held.
-  virtual engine::GameObject* Hint() const = 0;
   virtual void OnPlate() = 0;
 };
 
@@ -44,7 +39,6 @@ class dough_script : public PlatePiece {
   engine::ObjRef susuage_1;  ///< the sausage that comes next
 
  protected:
-  engine::GameObject* Hint() const override;
   void OnPlate() override;
 };
 
@@ -65,7 +59,6 @@ class sausage_1_simple : public PlatePiece {
   void tray_movement();
 
  protected:
-  engine::GameObject* Hint() const override;
   void OnPlate() override;
   /// What follows 1 s later.
   virtual const char* After() const { return "tray_movement"; }

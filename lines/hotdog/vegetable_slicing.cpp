@@ -1,6 +1,7 @@
 // The slicing station.
 #include "lines/hotdog/vegetable_slicing.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/prefs_store.h"
 #include "lines/hotdog/japanese_steps.h"
@@ -15,11 +16,7 @@ void VagitableCollider::Start() {
 void VagitableCollider::OnClickItem(int index) {
   const int k = index - 1;
   cooking::Show(CuttingHandler);
-  if (GameObject* h = hand.get()) {
-    h->SetActive(true);
-    if (h->image) h->image->enabled = true;
-    cooking::RestartAnimation(h);
-  }
+  cooking::Show(hand);
   if (k >= 0 && k < static_cast<int>(Grid_btn.size())) {
     if (GameObject* sparkle = hit.get(); sparkle && Grid_btn[k])
       sparkle->SetPosition(Grid_btn[k]->position());
@@ -88,6 +85,20 @@ void VagitableCollider::Reactive() {
   cooking::EnableButton(btn2);
 }
 
+void SlicingHints::Start() {
+  GameObject* s = station.get();
+  engine::CRef<VagitableCollider> cutter = s ? s->Get<VagitableCollider>() : nullptr;
+  if (!cutter) return;
+  engine::ObjRef board = cutter->CuttingHandler;
+  if (!cutter->Grid_btn.empty())
+    cooking::Hint(pick_hand).Tap(cutter->Grid_btn.front()).Until([board] {
+      return board && board->activeSelf();
+    });
+  cooking::Hint(cutter->hand).Drag(cutter->Knife, s).Until([cutter] {
+    return !cutter || cutter->CountMask >= static_cast<int>(cutter->Mask.size());
+  });
+}
+
 DINER_REGISTER(VagitableCollider, "VagitableCollider") {
   using C = VagitableCollider;
   r.Field("CuttingHandler", &C::CuttingHandler)
@@ -113,4 +124,7 @@ DINER_REGISTER(VagitableCollider, "VagitableCollider") {
       .Method("OnClickItem", &C::OnClickItem)
       .Method("ResetItem", &C::ResetItem)
       .Method("Reactive", &C::Reactive);
+}
+DINER_REGISTER(SlicingHints, "SlicingHints") {
+  r.Field("station", &SlicingHints::station).Field("pick_hand", &SlicingHints::pick_hand);
 }

@@ -11,7 +11,7 @@
 class VagitableCollider : public engine::Controller {
  public:
   engine::ObjRef CuttingHandler;            ///< the vegetable on its board
-  engine::ObjRef hand;                      ///< cutting hint (an interface image with an animation)
+  engine::ObjRef hand;                      ///< cutting hint (an interface image)
   engine::ObjRef hit;                       ///< sparkle played on the chosen item button
   std::vector<engine::ObjRef> Grid_btn;     ///< the item buttons, in item order
   std::vector<engine::ObjRef> ItemPiece;    ///< the slices, in cutting order
@@ -37,4 +37,15 @@ class VagitableCollider : public engine::Controller {
   void OnContactBegin(engine::GameObject* other) override;
   engine::Sequence Finish();
   void Reactive();
+};
+
+/// The station's hints, set up as the scene starts (the cutting area waits hidden until a pick):
+/// a tap on the first vegetable until one is picked, then the knife over the vegetable until
+/// its last slice is cut.
+class SlicingHints : public engine::Controller {
+ public:
+  engine::ObjRef station;    ///< the cutting area with its `VagitableCollider`
+  engine::ObjRef pick_hand;  ///< hint: pick a vegetable
+
+  void Start() override;
 };

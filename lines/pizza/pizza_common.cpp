@@ -5,6 +5,7 @@
 #include <cctype>
 #include <typeinfo>
 
+#include "cooking/hint_hand.h"
 #include "effects/looping_effects.h"
 #include "lines/pizza/shape.h"
 
@@ -20,8 +21,12 @@ void Drag_Rovan::OnReleased() {
 }
 
 void Move_ItemRovanPizza::Start() {
-  pizza::MoveXY(gameObject(), item_pos_x, item_pos_y, 1, Ease::InOutBounce);
-  Invoke("Move_Hand", 1);
+  // hint: a tap on the item, once it has arrived
+  cooking::Hint(hand).Tap(gameObject());
+  engine::CRef<Move_ItemRovanPizza> self = this;
+  pizza::MoveXY(gameObject(), item_pos_x, item_pos_y, 1, Ease::InOutBounce).OnComplete([self] {
+    if (self) self->Move_Hand();
+  });
 }
 void Move_ItemRovanPizza::Move_Hand() {
   cooking::Show(hand.get());

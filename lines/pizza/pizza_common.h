@@ -19,12 +19,13 @@ class Drag_Rovan : public DragController {
   void OnReleased() override;
 };
 
-/// An item that slides in when its scene starts, then shows its hint.
+/// An item that slides in when its scene starts; once it has arrived its hint hand taps it.
 class Move_ItemRovanPizza : public engine::Controller {
  public:
   float item_pos_x = 0, item_pos_y = 0;  ///< local target, world units
-  engine::ObjRef hand;                   ///< hint shown once the item has arrived
+  engine::ObjRef hand;                   ///< hint: tap the item
   void Start() override;
+  /// The item has arrived: its hint comes.
   void Move_Hand();
 };
 

@@ -43,12 +43,19 @@ constexpr double kAnswer = 0.5;
 // How long a step may take to bring its hand (the tools come in after timed steps).
 constexpr double kSlowestStep = 12;
 
+// The batter sheets' skimmer.
+const std::string kSkimmer = "Stage/Holder_Place/Spone_holder/Hook/spone_picker";
+
 void PizzaShape() {
   SelectRovanPizza::select_value = 1;  // the round pizza, chosen in the shape scene
 }
 
 void ChickenWings() {
   GameManager::Instance()->Fri_Chick_Meat = 2;  // the wings, chosen before the eggs
+}
+
+void SubSandwich() {
+  GameManager::Instance()->scene_value = 3;
 }
 
 void ButtonMachine() {
@@ -300,11 +307,13 @@ const std::vector<HintScene>& Scenes() {
         {"Sausage_Hand", "Tray_2/sausage_2", "drag Tray_2/sausage_2 roll_making_plate"},
         {"", "", ""}}},
       {"simple_hotDog_Decoration",
-       {{"", "",
+       {{"Canvas/Pick_Hand", "Canvas/Grids/Grid_Meat/Item_0",
          "click Canvas/Grids/Grid_Meat/Item_2; click Canvas/Categories/Cat_Others; click "
-         "Canvas/Grids/Grid_Others/Item_2; click Canvas/Next"},
+         "Canvas/Grids/Grid_Others/Item_2"},
+        {"Canvas/Pick_Hand", "Canvas/Next", "click Canvas/Next"},
         {"Decoration_Main/Bottle_Step/Bottle_Hand", "Decoration_Main/Bottle_Step/main_botal",
-         "drag Decoration_Main/Bottle_Step/main_botal Bun/Filling/sausage5"}}},
+         "drag Decoration_Main/Bottle_Step/main_botal Bun/Filling/sausage5"},
+        {"Canvas/Pick_Hand", "Canvas/Next", ""}}},
       {"1-japanes_hotDog_mixing",
        {{"Hand_Flour", "Stage/flour", "drag Stage/flour Stage/bowl"},
         {"Hand_Cabbage", "Stage/cabbbage_bowl", "drag Stage/cabbbage_bowl Stage/bowl"},
@@ -324,6 +333,54 @@ const std::vector<HintScene>& Scenes() {
         {"Canvas/Mins_Hand", "Canvas/Minus",
          "click Canvas/Minus; click Canvas/Minus; click Canvas/Minus; click Canvas/Minus"},
         {"Canvas/Plus_Hand", "Canvas/Plus", ""}}},
+      // ---- the Japanese hot dog's frying, wrapping and decoration, and the slicing board
+      {"2-fry_dough",
+       {{"Hand_Oil", "Stage/oil", "drag Stage/oil Stove/pan"},
+        {"Hand_Pan", "Stage/pandough/spoon", "drag Stage/pandough/spoon Stove/pan"},
+        {"Hand_Pan", kSkimmer, "drag " + kSkimmer + " Stove/pan"},
+        {"Hand_Plate", kSkimmer, "drag " + kSkimmer + " Stage/plate"},
+        {"Hand_Pan", "Stage/pandough/spoon", "wait 1; drag Stage/pandough/spoon Stove/pan"},
+        {"Hand_Pan", kSkimmer, "drag " + kSkimmer + " Stove/pan"},
+        {"Hand_Plate", kSkimmer, "drag " + kSkimmer + " Stage/plate"},
+        {"", "", ""}}},
+      {"Boiling_hotDogs",
+       {{"Hand_Oil", "Stage/oil", "drag Stage/oil Stove/pan"},
+        {"Stage/Roll_tray/roll_hand", "Stage/Roll_tray/Hot_Dog1",
+         "wait 1; drag Stage/Roll_tray/Hot_Dog1 Stove/pan"},
+        {"Stage/Roll_tray/roll_hand", "Stage/Roll_tray/Hot_Dog2", "drag Stage/Roll_tray/Hot_Dog2 Stove/pan"},
+        {"", "", ""}}},
+      {"packing_roll",
+       {{"Hand_Sheet", "daugh_1", "drag daugh_1 roll_making_plate"},
+        {"Hand_Sausage", "sausage_1", "drag sausage_1 roll_making_plate"},
+        {"Hand_Roll", "plate_dough", "drag plate_dough Rolled"},
+        {"Hand_Roll2", "roll3", "drag roll3 Rolled"},
+        {"Hand_Sheet", "daugh_2", "drag daugh_2 roll_making_plate"},
+        {"Hand_Sausage", "sausage_2", "drag sausage_2 roll_making_plate"},
+        {"Hand_Roll", "plate_dough", "drag plate_dough Rolled"},
+        {"Hand_Roll2", "roll3", "drag roll3 Rolled"},
+        {"", "", ""}}},
+      {"creamim_the_HotDog",
+       {{"Decoration/Hand_Bottle", "Decoration/souce_drag", "drag Decoration/souce_drag roll"},
+        {"Decoration/Hand_Cheese", "Decoration/Stage/cheese_bowl",
+         "wait 1; drag Decoration/Stage/cheese_bowl roll"},
+        {"Decoration/Hand_Cheese", "Decoration/Stage/garnishing_bowl",
+         "wait 1; drag Decoration/Stage/garnishing_bowl roll"},
+        {"", "", ""}}},
+      {"Vegetable_Slicing",
+       {{"Canvas/Pick_Hand", "Canvas/Items/Item_1", "click Canvas/Items/Item_2"},
+        {"Canvas/Hand", "Knife", "wait 1; drag Knife CuttingHandler/ItemTrigger 0.4"},
+        {"Canvas/Hand", "Knife", "drag Knife CuttingHandler/ItemTrigger 0.4"},
+        {"Canvas/Hand", "Knife", "drag Knife CuttingHandler/ItemTrigger 0.4"},
+        {"", "", ""}}},
+      // the sub's toppings: a category opened first, the sauce by its button
+      {"sandwhich_Decoration",
+       {{"Canvas/Pick_Hand", "Canvas/Grids/Grid_Meat/Item_0", "click Canvas/Categories/Cat_Cheese"},
+        {"Canvas/Pick_Hand", "Canvas/Grids/Grid_Cheese/Item_0", "click Canvas/Grids/Grid_Cheese/Item_1"},
+        {"Canvas/Pick_Hand", "Canvas/Next", "click Canvas/Next"},
+        {"Decoration_Main/Bottle_Step/Bottle_Hand", "Decoration_Main/Bottle_Step/main_botal",
+         "click Canvas/Sauce_Panel/Sauce_1"},
+        {"Canvas/Pick_Hand", "Canvas/Next", ""}},
+       SubSandwich},
   };
   return scenes;
 }
@@ -491,7 +548,12 @@ TEST_P(HintScenes, EachStepShowsOneHandOnTheThingToDoAndItLeavesWhenDone) {
                  s.input);
     if (s.hand.empty()) {
       Wait(1);
-      EXPECT_EQ(DrawnHands(), std::vector<std::string>{});
+      std::string on;
+      for (const std::string& name : DrawnHands()) {
+        const HintHand* h = Obj(name)->Get<HintHand>();
+        on += name + " on " + (h && h->At ? h->At->Path() : "nothing") + "; ";
+      }
+      EXPECT_EQ(on, "") << "no hand may show";
     } else {
       GameObject* hand = Obj(s.hand);
       GameObject* at = Obj(s.at);

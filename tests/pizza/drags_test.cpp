@@ -1,4 +1,5 @@
 // The pizza line's two drags and the slide-in item.
+#include "cooking/hint_hand.h"
 #include "lines/pizza/dough_bowl.h"
 #include "lines/pizza/pizza_common.h"
 #include "pizza_support.h"
@@ -11,9 +12,10 @@ constexpr const char* kDrags = R"({ "objects": [
     "controllers": [ { "class": "Drag_Rovan" } ] },
   { "name": "Plate", "position": [3, 0, 0], "sprite": { "picture": "plate" }, "collider": { "size": [1, 1] },
     "controllers": [ { "class": "DragRovanPizza" } ] },
-  { "name": "Item", "position": [6, -2, 0], "controllers": [ { "class": "Move_ItemRovanPizza",
+  { "name": "Item", "position": [6, -2, 0], "collider": { "size": [1, 1] },
+    "controllers": [ { "class": "Move_ItemRovanPizza",
       "fields": { "item_pos_x": 2, "item_pos_y": -1, "hand": "@Hand" } } ] },
-  { "name": "Hand", "active": false } ] })";
+  { "name": "Hand", "active": false, "sprite": { "picture": "hint_hand", "size": [0.9, 0.9] } } ] })";
 
 class Drags : public testing_support::GameFixture {
  protected:
@@ -54,6 +56,15 @@ TEST_F(Drags, AnItemSlidesInAndItsHintComesASecondLater) {
   EXPECT_TRUE(Obj("Hand")->activeSelf());
   EXPECT_NEAR(Obj("Item")->localPosition.x, 2, 1e-4);
   EXPECT_NEAR(Obj("Item")->localPosition.y, -1, 1e-4);
+  // the hint hand taps the item with its fingertip
+  Frames(1);
+  EXPECT_TRUE(cooking::HintHand::Drawn(Obj("Hand")));
+  auto* h = Obj("Hand")->Get<cooking::HintHand>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->At.get(), Obj("Item"));
+  engine::Vec3 tip = cooking::HintHand::Fingertip(Obj("Hand"));
+  EXPECT_NEAR(tip.x, 2, 0.3);
+  EXPECT_NEAR(tip.y, -1, 0.3);
 }
 
 }  // namespace
