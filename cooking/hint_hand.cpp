@@ -284,6 +284,43 @@ engine::GameObject* TouchButtonSending(Target target, const std::string& message
   return nullptr;
 }
 
+namespace {
+bool Calls(const engine::GameObject* o, const std::string& method, std::optional<int> arg,
+           const engine::GameObject* target) {
+  if (!o->button) return false;
+  for (const engine::ClickBinding& b : o->button->onClick) {
+    if (b.method != method || (target && b.target != target->id())) continue;
+    if (!arg || (b.arg.is_number() && b.arg.get<double>() == *arg)) return true;
+  }
+  return false;
+}
+void CallersIn(engine::GameObject* o, const std::string& method, std::optional<int> arg,
+               const engine::GameObject* target, std::vector<engine::GameObject*>& out) {
+  if (Calls(o, method, arg, target)) out.push_back(o);
+  for (int i = 0; i < o->childCount(); ++i) CallersIn(o->GetChild(i), method, arg, target, out);
+}
+}  // namespace
+
+std::vector<engine::GameObject*> ButtonsCalling(const std::string& method, std::optional<int> arg,
+                                                Target target) {
+  std::vector<engine::GameObject*> found;
+  for (engine::GameObject* root : engine::RT().Roots()) CallersIn(root, method, arg, target.o, found);
+  return found;
+}
+
+engine::GameObject* ButtonCalling(const std::string& method, std::optional<int> arg, Target target) {
+  std::vector<engine::GameObject*> found = ButtonsCalling(method, arg, target);
+  return found.empty() ? nullptr : found.front();
+}
+
+engine::GameObject* FirstButtonIn(Target o) {
+  if (!o) return nullptr;
+  if (o->button) return o.o;
+  for (int i = 0; i < o->childCount(); ++i)
+    if (engine::GameObject* found = FirstButtonIn(o->GetChild(i))) return found;
+  return nullptr;
+}
+
 HintSetup Hint(Target hand) {
   if (!hand) return HintSetup(nullptr);
   if (auto* h = hand->Get<HintHand>()) return HintSetup(h);

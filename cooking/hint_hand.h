@@ -21,6 +21,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "cooking/steps.h"
@@ -104,5 +106,16 @@ HintSetup Hint(Target hand);
 
 /// The scene's touch button that sends `message` to `target` (a dispenser, a knob), or null.
 engine::GameObject* TouchButtonSending(Target target, const std::string& message);
+
+/// The scene's buttons whose click calls `method` (with the number `arg`, when given: a grid's
+/// choice buttons pass their number), in scene order. With `target`, only calls on it.
+std::vector<engine::GameObject*> ButtonsCalling(const std::string& method, std::optional<int> arg = {},
+                                                Target target = nullptr);
+/// The first of them, or null.
+engine::GameObject* ButtonCalling(const std::string& method, std::optional<int> arg = {},
+                                  Target target = nullptr);
+
+/// The first button at or below `o` (the first choice of a grid), or null.
+engine::GameObject* FirstButtonIn(Target o);
 
 }  // namespace cooking

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/offline/screenshot_share.h"
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
@@ -73,6 +74,9 @@ void Dress_Controller::Start() {
   Sleeves(outfit::Picked(outfit::kDress));
   // The save button waits for the visit's first pick.
   cooking::Hide(Nexbtn);
+  // hint, shown when a tab opens its grid: the grid's first piece, until one is picked
+  for (const auto& grid : Further)
+    cooking::Hint(hand).Tap(cooking::FirstButtonIn(grid)).Until([this] { return gridPicked_; });
 }
 
 void Dress_Controller::Wear(outfit::Kind kind, int picked) {
@@ -93,11 +97,8 @@ void Dress_Controller::Sleeves(int dress) {
 void Dress_Controller::OnclickFurtherGridFunction(int a) {
   for (auto& g : Further) cooking::Hide(g);
   cooking::Show(At(Further, a - 1));
+  gridPicked_ = false;
   cooking::Show(hand);
-  Invoke("Handwait", 2);
-}
-void Dress_Controller::Handwait() {
-  cooking::Hide(hand);
 }
 
 void Dress_Controller::Pick(outfit::Kind kind, int a) {
@@ -105,6 +106,7 @@ void Dress_Controller::Pick(outfit::Kind kind, int a) {
   if (a < 1 || a > static_cast<int>(Pictures(kind).size())) return;
   cooking::PlayerSound(&Sound_Effect::effect_SoundPlay);
   VisitCount(kind) = a;
+  gridPicked_ = true;
   Wear(kind, a);
   if (!ChefAnimated.empty() && Chef_Char)
     engine::RT().SetTrigger(Chef_Char.get(),
@@ -130,10 +132,8 @@ void Dress_Controller::OnClickTightsFunction(int a) {
   Pick(outfit::kTights, a);
 }
 void Dress_Controller::OnClickTieFunction(int a) {
-  if (Dress_Force::instance) {
-    cooking::Hide(Dress_Force::instance->hand);
-    if (PrefsStore::GetInt("DressForce") != 1) Dress_Force::instance->CheckTempGridTie();
-  }
+  if (Dress_Force::instance && PrefsStore::GetInt("DressForce") != 1)
+    Dress_Force::instance->CheckTempGridTie();
   Pick(outfit::kTie, a);
 }
 void Dress_Controller::OnClickCapFunction(int a) {
@@ -178,6 +178,10 @@ void Dress_Controller::TakeScreenShare() {
 void Dress_Force::Start() {
   instance = this;
   cooking::SetShown(hand, PrefsStore::GetInt("DressForce") != 1);
+  // the guided first tie: the tie tab, then the first tie in its grid, until a tie is picked
+  auto done = [] { return PrefsStore::GetInt("DressForce") == 1; };
+  cooking::Hint(hand).Tap(cooking::ButtonCalling("OnClickTieFunction", 1)).Until(done);
+  cooking::Hint(hand).Tap(cooking::ButtonCalling("OnclickFurtherGridFunction", 3)).Until(done);
 }
 void Dress_Force::CheckTempGridTie() {
   PrefsStore::SetInt("DressForce", 1);
@@ -220,7 +224,6 @@ DINER_REGISTER(Dress_Controller, "Dress_Controller") {
       .Method("OnClickCoinsGive", &C::OnClickCoinsGive)
       .Method("SceneLoad", &C::SceneLoad)
       .Method("TakeScreenShare", &C::TakeScreenShare)
-      .Method("Handwait", &C::Handwait)
       .Method("PanerDisable", &C::PanerDisable)
       .Static("instance", &C::instance);
 }

@@ -36,7 +36,7 @@ class Dress_Controller : public engine::Controller {
   engine::ObjRef Chef_Char;                                        ///< the chef figure's animation
   engine::ObjRef Nexbtn;                                           ///< the save button
   int DressCount = 0, TightCount = 0, TieCount = 0, CapCount = 0;  ///< picks in this visit
-  engine::ObjRef hand;                                             ///< hint hand over the grids
+  engine::ObjRef hand;                                             ///< hint hand on the open grid
   engine::ObjRef DressUpCharSugesstBox, CoinPoUp, clapping, coincollect;
   engine::ObjRef star;  ///< sparkle at the changed piece
 
@@ -52,7 +52,6 @@ class Dress_Controller : public engine::Controller {
   void OnClickCoinsGive();
   void SceneLoad();
   void TakeScreenShare();
-  void Handwait();
   void PanerDisable();
 
  private:
@@ -62,13 +61,14 @@ class Dress_Controller : public engine::Controller {
   std::vector<engine::ObjRef>& Pieces(outfit::Kind kind);
   const std::vector<std::string>& Pictures(outfit::Kind kind) const;
   int& VisitCount(outfit::Kind kind);
+  bool gridPicked_ = false;  ///< a piece was picked since the open grid was opened
 };
 
 /// The guided first tie pick: its hint hand and the gift's coin burst.
 class Dress_Force : public engine::Controller {
  public:
   static engine::CRef<Dress_Force> instance;
-  engine::ObjRef hand;   ///< hint hand over the tie grid
+  engine::ObjRef hand;   ///< hint hand on the tie tab, then the first tie
   engine::ObjRef Coins;  ///< particle effect of the gift
   void Start() override;
   /// The first tie is picked: the guided dress-up is done for good.

@@ -2,6 +2,7 @@
 #include "restaurant/coins.h"
 
 #include "ads/rewarded_video.h"
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/prefs_store.h"
 #include "core/scene_names.h"
@@ -44,18 +45,15 @@ const bool kPayerInstalled = (rewards::SetPayer(&GiveVideoReward), true);
 void Generate_Coin::Start() {
   instance = this;
   if (CoinAdd) cooking::SetText(CoinText, std::to_string(PrefsStore::GetInt("TotalCoin")));
-  StartSequence(ShowHand());
-}
-Sequence Generate_Coin::ShowHand() {
-  co_await Wait(0.1);
-  co_await Wait(2);
-  if (CoinAdd) cooking::Show(Hand);
+  // hint: the first pile, once it can be tapped (after the hand-over) until it is tapped
+  if (!CoinAdd) return;
+  cooking::Hint(Hand).Tap(DropCoin1);
+  cooking::Show(Hand);
 }
 
 Sequence Generate_Coin::Pay(engine::ObjRef pile) {
   CoinCount = PrefsStore::GetInt("TotalCoin");
   cooking::EnableButton(pile, false);
-  cooking::Hide(Hand);
   const int coins = counter::PileCoins();
   for (int i = 0; i < coins; ++i) {
     CoinCount += 1;

@@ -19,11 +19,11 @@ class Generate_Coin : public engine::Controller {
   engine::ObjRef CoinPos;                             ///< where the flying coins go
   engine::ObjRef CoinText;                            ///< label counting up
   int CoinCount = 0;                                  ///< the count shown while a pile pays
-  engine::ObjRef Nextbtn, Hand;
+  engine::ObjRef Nextbtn;
+  engine::ObjRef Hand;   ///< hint on pile 1 while it can be tapped
   bool CoinAdd = false;  ///< the piles pay into the wallet
 
   void Start() override;
-  engine::Sequence ShowHand();
   engine::Sequence OnClickCheckBtn1();
   engine::Sequence OnClickCheckBtn2();
   /// Scheduled after pile 2: shows the next button.

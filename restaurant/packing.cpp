@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 
 engine::CRef<Packing_Controller> Packing_Controller::instance;
@@ -44,7 +45,11 @@ void Packing_Controller::Awake() {
 void Packing_Controller::Start() {
   boxSideTrue = boxSideTrue1 = false;
   instance = this;
-  Invoke("wait", 2);
+  // hints: the first box until one is chosen, the first decoration until one is chosen, then
+  // the decoration onto the box (each flap has its own hand)
+  cooking::Hint(GridHand).Tap(cooking::FirstButtonIn(boxbg)).Until([this] { return boxChosen_; });
+  cooking::Hint(GridHand).Tap(cooking::FirstButtonIn(Flowebg)).Until([this] { return flowerChosen_; });
+  cooking::Hint(Flowerhand).Drag(Flower1, box);
 }
 void Packing_Controller::OnDestroy() {
   lastBoxCount = BoxCount;
@@ -57,13 +62,9 @@ int Packing_Controller::ChosenFlower() {
   return instance ? instance->Flowercount : lastFlowercount;
 }
 
-void Packing_Controller::wait() {
-  cooking::Hide(GridHand);
-}
-
 void Packing_Controller::OnClickBoxSelection(int a) {
   cooking::PlayerSound(&Sound_Effect::Click_SoundPlay);
-  cooking::Hide(GridHand);  // the hint pointed at the boxes: one is chosen
+  boxChosen_ = true;
   BoxCount = a - 1;
   lastBoxCount = BoxCount;
   ShowEntry(box, boxSprite, BoxCount);
@@ -102,7 +103,6 @@ void Packing_Controller::NextbtnBoxDecorateFunction() {
   cooking::Show(Flowebg);
   if (MainObject) cooking::Hide(MainObject);
   cooking::Show(GridHand);
-  Invoke("wait", 2);
 }
 
 void Packing_Controller::OnClickFlowerFunction(int a) {
@@ -110,7 +110,7 @@ void Packing_Controller::OnClickFlowerFunction(int a) {
   cooking::PlayerSound(&Sound_Effect::effect_SoundPlay);
   Flowercount = a - 1;
   lastFlowercount = Flowercount;
-  cooking::Hide(GridHand);  // the hint pointed at the flowers: one is chosen
+  flowerChosen_ = true;
   cooking::ShowPicture(Decorate, true);
   cooking::ShowPicture(Flower1, true);
   cooking::ShowPicture(Flower2, true);
@@ -167,10 +167,17 @@ void FirstMoveDrag::OnTouchUp() {
   moving = false;
 }
 
+void Apple_Flower_SwipeUlo::Start() {
+  FirstMoveDrag::Start();
+  // hint: a swipe across the flap towards the box's middle, until it folds (its contact box
+  // goes off)
+  const float inwards = gameObject()->localPosition.x > 0 ? -1.0f : 1.0f;
+  cooking::Hint(hand).Swipe(gameObject(), {inwards * 1.2f, 0, 0});
+}
+
 void Apple_Flower_SwipeUlo::OnFirstMove() {
   StartAnimation(Parntobject);
   cooking::EnableCollider(gameObject(), false);
-  cooking::Hide(hand);
   cooking::PlayerSound(&Sound_Effect::Box_SoundPlay);
   if (Packing_Controller* p = Packing_Controller::instance.get()) {
     if (BoxCount == 1)
@@ -198,18 +205,12 @@ void Apple_Flower_SwipeUlo::ActiveTopmainitem() {
   if (Packing_Controller* p = Packing_Controller::instance.get()) cooking::Hide(p->MainObject);
 }
 
-void Flower_Controller::OnDragEvent() {
-  if (Packing_Controller* p = Packing_Controller::instance.get()) cooking::Hide(p->Flowerhand);
-}
 void Flower_Controller::OnFirstMove() {
   if (ScaleOutObject) engine::tween::Scale(ScaleOutObject.get(), 1.0f, 0.5f);
   engine::tween::Scale(gameObject(), 0.0f, 0.7f);
   cooking::EnableCollider(gameObject(), false);
   cooking::Show(nextbtn);
-  if (Packing_Controller* p = Packing_Controller::instance.get()) {
-    cooking::Hide(p->Flowerhand);
-    cooking::Hide(p->Flowebg);
-  }
+  if (Packing_Controller* p = Packing_Controller::instance.get()) cooking::Hide(p->Flowebg);
   cooking::PlayerSound(&Sound_Effect::Box_SoundPlay);
   cooking::StarsFromMid();
   cooking::PlayerSound(&Sound_Effect::DrinkEating_Sound);
@@ -269,7 +270,6 @@ DINER_REGISTER(Packing_Controller, "Packing_Controller") {
       .Method("NextbtnBoxSelectFunction", &P::NextbtnBoxSelectFunction)
       .Method("NextbtnBoxDecorateFunction", &P::NextbtnBoxDecorateFunction)
       .Method("OnClickFlowerFunction", &P::OnClickFlowerFunction)
-      .Method("wait", &P::wait)
       .Static("instance", &P::instance)
       .Static("lastBoxCount", &P::lastBoxCount)
       .Static("lastFlowercount", &P::lastFlowercount);

@@ -33,14 +33,15 @@ class Packing_Controller : public engine::Controller {
   void NextbtnBoxSelectFunction();
   void NextbtnBoxDecorateFunction();
   void OnClickFlowerFunction(int a);
-  /// Scheduled: hides the picker hint hand.
-  void wait();
 
   /// The choices of the last packing scene; they outlive it (the parcel scene reads them).
   static int ChosenBox();
   static int ChosenFlower();
   /// The choices kept when the packing scene is left.
   static int lastBoxCount, lastFlowercount;
+
+ private:
+  bool boxChosen_ = false, flowerChosen_ = false;  ///< in this scene (the picker hand leaves)
 };
 
 /// Sizes the food shown in a packed box when its scene starts.
@@ -80,6 +81,7 @@ class Apple_Flower_SwipeUlo : public FirstMoveDrag {
   engine::ObjRef Parntobject;  ///< the flap's folding animation
   int BoxCount = 0;            ///< 0 first flap, 1 second
   engine::ObjRef top, hand;
+  void Start() override;
   void ActiveTop();
   void ActiveTopmainitem();
 
@@ -97,7 +99,6 @@ class Flower_Controller : public FirstMoveDrag {
   engine::ObjRef ScaleOutObject, nextbtn;
 
  protected:
-  void OnDragEvent() override;
   void OnFirstMove() override;
 };
 

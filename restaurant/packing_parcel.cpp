@@ -1,8 +1,10 @@
 // The parcel counter and its dropped items.
 #include "restaurant/packing_parcel.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "restaurant/packing.h"
+#include "restaurant/packing_pickers.h"
 
 engine::CRef<Main_ControllerParacel> Main_ControllerParacel::instance;
 
@@ -22,6 +24,13 @@ void Main_ControllerParacel::Start() {
   ShowAll(Box, Box_Sprite, Packing_Controller::ChosenBox());
   ShowAll(Flower, Flower_Sprite, Packing_Controller::ChosenFlower());
   ShowAll(Shine, Shine_Sprite, Packing_Controller::ChosenFlower());
+  // hints: each item on the shelf into the bag, one after the other (an item in the bag is
+  // gone); then, on the sticker panel, the first sticker onto the bag until one is stuck on
+  engine::GameObject* bag = engine::FindWithTag("Player");
+  for (Item_Dragable* item : engine::RT().FindObjectsOfType<Item_Dragable>(true))
+    cooking::Hint(Hand).Drag(item->gameObject(), bag);
+  if (auto* sticker = engine::RT().FindObjectOfType<Drag_ItemRovan>(true))
+    cooking::Hint(StickerHand).Drag(sticker->gameObject(), bag);
 }
 void Main_ControllerParacel::OnClickNextCounterFunction() {
   cooking::Hide(AssetHAndler1);
@@ -54,10 +63,7 @@ void Item_Dragable::OnContactBegin(engine::GameObject* other) {
   // The item is gone on the next frame; a second contact before then must not count it again.
   counted_ = true;
   Main_ControllerParacel* parcel = Main_ControllerParacel::instance.get();
-  if (parcel) {
-    parcel->PackingCount += 1;
-    cooking::Hide(parcel->Hand);
-  }
+  if (parcel) parcel->PackingCount += 1;
   if (Nextobject) {
     Nextobject->SetActive(true);
     engine::tween::LocalJump(Nextobject.get(), Nextobject->localPosition, 2, 1, 0.8f);
@@ -80,6 +86,7 @@ DINER_REGISTER(Main_ControllerParacel, "Main_ControllerParacel") {
   r.Field("NextbtnCounter", &M::NextbtnCounter)
       .Field("AssetHAndler1", &M::AssetHAndler1)
       .Field("Hand", &M::Hand)
+      .Field("StickerHand", &M::StickerHand)
       .Field("Box", &M::Box)
       .Field("Flower", &M::Flower)
       .Field("Shine", &M::Shine)

@@ -9,7 +9,9 @@
 class Main_ControllerParacel : public engine::Controller {
  public:
   static engine::CRef<Main_ControllerParacel> instance;
-  engine::ObjRef NextbtnCounter, AssetHAndler1, Hand;
+  engine::ObjRef NextbtnCounter, AssetHAndler1;
+  engine::ObjRef Hand;         ///< hint: the next item into the bag
+  engine::ObjRef StickerHand;  ///< hint: a sticker onto the bag (its picture goes once one is on)
   std::vector<engine::ObjRef> Box, Flower, Shine;  ///< two displays each
   std::vector<std::string> Box_Sprite, Flower_Sprite, Shine_Sprite;
   int PackingCount = 0;

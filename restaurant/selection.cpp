@@ -3,6 +3,7 @@
 
 #include "ads/ad_facade.h"
 #include "audio/sound_effect.h"
+#include "cooking/hint_hand.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
 #include "progression/unlocks.h"
@@ -44,6 +45,13 @@ void Selection_Ulo::StopList() {
 void Selection_Ulo::Start() {
   Instance = this;
   if (lastSelectedItem != 0) SelectedItem = lastSelectedItem;
+  // hints, each shown when its suggestion is closed: the first restaurant after the dress-up
+  // suggestion, the pizza bakery after the bakery's; both leave once a restaurant is chosen
+  auto chosen = [this] { return Selectedtemp != 0; };
+  cooking::Hint(dresshand).Tap(cooking::ButtonCalling("OnClickSceneLoaded", 1, gameObject())).Until(chosen);
+  cooking::Hint(Cakehand)
+      .Tap(cooking::ButtonCalling("OnClickSceneLoaded", order_menu::kPizza, gameObject()))
+      .Until(chosen);
   if (PrefsStore::GetInt("SelectDress") != 1) {
     // First visit: only two restaurants open, then the dress-up suggestion.
     for (const auto& b : SelectionBtn) SetInteractable(b, false);
@@ -89,8 +97,6 @@ engine::Sequence Selection_Ulo::ListPositioning() {
 void Selection_Ulo::OnClickSceneLoaded(int a) {
   Selectedtemp = a;
   Sound_Effect::Click();
-  dresshand->SetActive(false);
-  Cakehand->SetActive(false);
   PrefsStore::SetInt("SelectedOrder", a);
   GeneratedProbabilityOrder();
   PrefsStore::SetInt("SelectedContent", a - 1);

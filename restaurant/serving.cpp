@@ -2,6 +2,7 @@
 // and the next step.
 #include "restaurant/serving.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
@@ -47,6 +48,9 @@ void Bag_HandOver::Start() {
   Invoke("Waithand", 1);
 }
 void Bag_HandOver::Waithand() {
+  // hint: the bag into the customer's hand, until it is handed over
+  if (Customer_MovementFinish* finish = Customer_MovementFinish::instance.get())
+    cooking::Hint(Hand).Drag(finish->TakeGift, gameObject()).Until([this] { return taken_; });
   cooking::Show(Hand);
 }
 
@@ -67,8 +71,6 @@ void Bag_HandOver::OnContactBegin(engine::GameObject* other) {
     GameManager* gm = GameManager::Instance();
     if (!(gm->IsDecoItemCheck && gm->IsMainItemCheck)) cooking::Show(finish->DoubleCoinBtn);
   }
-  cooking::Hide(Hand);
-  cooking::ShowPicture(Hand, false);
   Invoke("Cointbtn", 5);
   engine::Destroy(other);
   if (finish) {

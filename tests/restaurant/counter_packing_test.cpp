@@ -1,6 +1,7 @@
 // Box packing: box choice, flaps, decoration, the parcel counter and the swipe-out pickers.
 #include <gtest/gtest.h>
 
+#include "cooking/hint_hand.h"
 #include "core/prefs_store.h"
 #include "game_fixture.h"
 #include "lines/hotdog/rolls.h"
@@ -29,11 +30,15 @@ const char* kPacking = R"({ "objects": [
       "hand": "@Hand0" } } ] },
   { "name": "Flap1", "position": [3, 0, 0], "sprite": { "order": 3 }, "collider": { "size": [1, 1, 0] },
     "controllers": [ { "class": "Apple_Flower_SwipeUlo", "fields": { "BoxCount": 1, "top": "@Top", "hand": "@Hand1" } } ] },
-  { "name": "Hand0" }, { "name": "Hand1" },
+  { "name": "Hand0", "sprite": {} }, { "name": "Hand1", "sprite": {} },
   { "name": "Top", "active": false, "sprite": {} }, { "name": "Bottom", "sprite": {} },
   { "name": "NextSelect", "active": false }, { "name": "NextDecorate", "active": false },
-  { "name": "BoxBg" }, { "name": "BoxAsset" }, { "name": "Folding", "active": false }, { "name": "FlowerBg", "active": false },
-  { "name": "FlowerHand", "active": false }, { "name": "GridHand" },
+  { "name": "BoxBg", "canvas": {}, "children": [ { "name": "Box1", "rect": { "size": [100, 100] }, "image": {},
+    "button": { "onClick": [ { "target": "@Packing", "class": "Packing_Controller", "method": "OnClickBoxSelection", "arg": 1 } ] } } ] },
+  { "name": "BoxAsset" }, { "name": "Folding", "active": false },
+  { "name": "FlowerBg", "active": false, "canvas": {}, "children": [ { "name": "FlowerChoice1", "rect": { "size": [100, 100] }, "image": {},
+    "button": { "onClick": [ { "target": "@Packing", "class": "Packing_Controller", "method": "OnClickFlowerFunction", "arg": 1 } ] } } ] },
+  { "name": "FlowerHand", "active": false, "sprite": {} }, { "name": "GridHand", "sprite": {} },
   { "name": "Deco", "sprite": { "enabled": false } },
   { "name": "Flower1", "position": [0, -2, 0], "sprite": { "enabled": false, "order": 4 }, "collider": { "size": [1, 1, 0], "enabled": false },
     "controllers": [ { "class": "Flower_Controller", "fields": { "ScaleOutObject": "@Deco", "nextbtn": "@NextDecorate" } } ] },
@@ -51,13 +56,19 @@ class PackingTest : public testing_support::GameFixture {
   }
   Packing_Controller* P() { return Packing_Controller::instance.get(); }
   bool Shown(const char* name) { return Obj(name)->activeInHierarchy(); }
+  bool Drawn(const char* name) { return cooking::HintHand::Drawn(Obj(name)); }
+  engine::GameObject* PointsAt(const char* hand) { return Obj(hand)->Get<cooking::HintHand>()->At.get(); }
 };
 
 TEST_F(PackingTest, ChoosingABoxShowsItsPartsAndTheFood) {
-  EXPECT_TRUE(Shown("GridHand"));
+  Frames(1);
+  EXPECT_TRUE(Drawn("GridHand"));
+  EXPECT_EQ(PointsAt("GridHand"), Obj("BoxBg/Box1"));
   Wait(2.05);
-  EXPECT_FALSE(Shown("GridHand")) << "the picker hint goes after 2 s";
+  EXPECT_TRUE(Drawn("GridHand")) << "the picker hint stays until a box is chosen";
   P()->OnClickBoxSelection(2);
+  Frames(1);
+  EXPECT_FALSE(Drawn("GridHand"));
   EXPECT_EQ(P()->BoxCount, 1);
   EXPECT_EQ(Obj("Box")->sprite->picture, "box_b");
   EXPECT_TRUE(Obj("Box")->sprite->enabled);
@@ -76,11 +87,16 @@ TEST_F(PackingTest, ChoosingABoxShowsItsPartsAndTheFood) {
 TEST_F(PackingTest, OneFlapNeverClosesTheBoxTheSecondClosesItAndHidesTheFood) {
   P()->OnClickBoxSelection(1);
   P()->NextbtnBoxSelectFunction();
+  Wait(0.5);
+  EXPECT_TRUE(Drawn("Hand0"));
+  EXPECT_FALSE(Drawn("Hand1")) << "one flap's hand at a time";
   Drag("Flap0", "Target");
   EXPECT_TRUE(P()->boxSideTrue);
   EXPECT_FALSE(P()->boxSideTrue1);
   EXPECT_FALSE(Obj("Flap0")->collider->enabled);
-  EXPECT_FALSE(Shown("Hand0"));
+  Wait(0.5);
+  EXPECT_FALSE(Drawn("Hand0"));
+  EXPECT_TRUE(Drawn("Hand1")) << "the second flap's hand comes once the first is folded";
   EXPECT_LT(Obj("Flap0")->position().y, 1.0f) << "a flap follows the finger only until it first moves";
   Wait(3);
   EXPECT_FALSE(Shown("Top"));
@@ -100,19 +116,27 @@ TEST_F(PackingTest, OneFlapNeverClosesTheBoxTheSecondClosesItAndHidesTheFood) {
 }
 
 TEST_F(PackingTest, DecorationTwoCrossesTheFlowerListsAndDragsOnOnce) {
+  P()->OnClickBoxSelection(1);
+  P()->NextbtnBoxSelectFunction();
   P()->NextbtnBoxDecorateFunction();
   EXPECT_TRUE(Shown("FlowerBg"));
+  Frames(1);
+  EXPECT_EQ(PointsAt("GridHand"), Obj("FlowerBg/FlowerChoice1"));
   P()->OnClickFlowerFunction(2);
   EXPECT_EQ(P()->Flowercount, 1);
   EXPECT_EQ(Obj("Deco")->sprite->picture, "deco_b");
   EXPECT_EQ(Obj("Flower1")->sprite->picture, "f2_b");
   EXPECT_EQ(Obj("Flower2")->sprite->picture, "f1_b");
   EXPECT_TRUE(Obj("Flower1")->collider->enabled);
-  EXPECT_TRUE(Shown("FlowerHand"));
+  Frames(1);
+  EXPECT_FALSE(Drawn("GridHand"));
+  EXPECT_TRUE(Drawn("FlowerHand"));
   Drag("Flower1", "Target");
   EXPECT_FALSE(Obj("Flower1")->collider->enabled);
   EXPECT_TRUE(Shown("NextDecorate"));
-  EXPECT_FALSE(Shown("FlowerHand") || Shown("FlowerBg"));
+  EXPECT_FALSE(Shown("FlowerBg"));
+  Wait(0.5);
+  EXPECT_FALSE(Drawn("FlowerHand"));
   Wait(0.8);
   EXPECT_NEAR(Obj("Flower1")->localScale.x, 0.0f, 1e-4);
   EXPECT_EQ(Packing_Controller::ChosenFlower(), 1);
@@ -131,7 +155,7 @@ TEST_F(ParcelTest, TheNextButtonComesWithTheTenthItem) {
     { "name": "Parcel", "controllers": [ { "class": "Main_ControllerParacel", "fields": {
         "NextbtnCounter": "@Next", "AssetHAndler1": "@Assets", "Hand": "@Hand", "Box": ["@Box1", "@Box2"],
         "Box_Sprite": ["box_a", "box_b"], "Flower": ["@Flower1"], "Flower_Sprite": ["flower_a", "flower_b"] } } ] },
-    { "name": "Next", "active": false }, { "name": "Assets" }, { "name": "Hand" }, { "name": "Filled", "active": false },
+    { "name": "Next", "active": false }, { "name": "Assets" }, { "name": "Hand", "sprite": {} }, { "name": "Filled", "active": false },
     { "name": "Box1", "sprite": {} }, { "name": "Box2", "sprite": {} }, { "name": "Flower1", "sprite": {} },
     { "name": "Sack", "tag": "Player", "position": [4, 0, 0], "collider": { "size": [1, 1, 0] } })" +
                      items + "] }";
@@ -146,13 +170,18 @@ TEST_F(ParcelTest, TheNextButtonComesWithTheTenthItem) {
   }
   EXPECT_EQ(Main_ControllerParacel::instance->PackingCount, 9);
   EXPECT_FALSE(Obj("Next")->activeSelf());
-  EXPECT_FALSE(Obj("Hand")->activeSelf());
   EXPECT_EQ(Obj("Item1"), nullptr) << "a dropped item is gone the frame after";
+  Wait(0.5);
+  EXPECT_TRUE(cooking::HintHand::Drawn(Obj("Hand")));
+  EXPECT_EQ(Obj("Hand")->Get<cooking::HintHand>()->At.get(), Obj("Item10"))
+      << "the hand moves on to the next item";
   Drag("Item10", "Sack", 0.1);
   EXPECT_TRUE(Obj("Next")->activeSelf());
   Obj("Next")->SetActive(false);
   Drag("Item11", "Sack", 0.1);
   EXPECT_FALSE(Obj("Next")->activeSelf()) << "only the tenth item opens it";
+  Wait(0.5);
+  EXPECT_FALSE(cooking::HintHand::Drawn(Obj("Hand"))) << "no item is left to put in";
   Main_ControllerParacel::instance->OnClickNextCounterFunction();
   EXPECT_FALSE(Obj("Assets")->activeSelf());
 }
