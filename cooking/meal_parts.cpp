@@ -1,6 +1,7 @@
 // The meal of three parts: screens, Next buttons and hand-overs.
 #include "cooking/meal_parts.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
@@ -28,6 +29,8 @@ void MealScreen::Start() {
   float fill = PrefsStore::GetFloat("SpriteFillAmount", 0);
   for (engine::ObjRef* bar : {&Burger_Fill, &Loading_Bar_Front_Image})
     if (*bar && (*bar)->image) (*bar)->image->fillAmount = fill;
+  // hint: the meal starts with its main part
+  cooking::Hint(Choice_Hand).Tap(cooking::ButtonCalling("Burger_Btn", {}, gameObject()));
 }
 void MealScreen::Burger_Btn() {
   engine::LoadScene(MainPartScene());
@@ -40,6 +43,9 @@ void MealScreen::Juice_Btn() {
   engine::LoadScene("Coke_Making_1");
 }
 
+void MachineChoice::Start() {
+  cooking::Hint(Choice_Hand).Tap(cooking::ButtonCalling("Machine_Btn", 1, gameObject()));
+}
 void MachineChoice::Machine_Btn(int n) {
   GameManager::Instance()->_G_Machine = n;
   engine::LoadScene(MixingScene());
@@ -130,12 +136,13 @@ Sequence MealHandOver::Next_Btn_Dont_Destroy() {
 DINER_REGISTER(MealScreen, "Cooking.MealScreen") {
   r.Field("Burger_Fill", &MealScreen::Burger_Fill)
       .Field("Loading_Bar_Front_Image", &MealScreen::Loading_Bar_Front_Image)
+      .Field("Choice_Hand", &MealScreen::Choice_Hand)
       .Method("Burger_Btn", &MealScreen::Burger_Btn)
       .Method("Fries_Btn", &MealScreen::Fries_Btn)
       .Method("Juice_Btn", &MealScreen::Juice_Btn);
 }
 DINER_REGISTER(MachineChoice, "Cooking.MachineChoice") {
-  r.Method("Machine_Btn", &MachineChoice::Machine_Btn);
+  r.Field("Choice_Hand", &MachineChoice::Choice_Hand).Method("Machine_Btn", &MachineChoice::Machine_Btn);
 }
 DINER_REGISTER(MealNextButton, "Cooking.MealNextButton") {
   r.Field("Scene_Name", &MealNextButton::Scene_Name)

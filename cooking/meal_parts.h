@@ -12,6 +12,7 @@ class MealScreen : public engine::Controller {
  public:
   engine::ObjRef Burger_Fill;              ///< fill bar image
   engine::ObjRef Loading_Bar_Front_Image;  ///< second fill bar image
+  engine::ObjRef Choice_Hand;              ///< hint on the part to make first (the main part)
   void Start() override;
   void Burger_Btn();  ///< loads the first scene of the main part
   void Fries_Btn();   ///< loads "1_Fries_Making"
@@ -27,6 +28,8 @@ class MealScreen : public engine::Controller {
 /// A machine choice: 1 the machine with a button, 2 the crank handle; then the grinding scene.
 class MachineChoice : public engine::Controller {
  public:
+  engine::ObjRef Choice_Hand;  ///< hint on a machine (either will do: the first)
+  void Start() override;
   void Machine_Btn(int n);
 
  protected:

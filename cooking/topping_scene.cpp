@@ -44,6 +44,7 @@ void ToppingScene::Burger_Btn(int n) {
   HideAll(Burger_Bottom);
   cooking::SpokenPraise();
   botomvalue = n - 1;
+  bunChosen_ = true;
   if (engine::GameObject* bun = At(Burger_Bottom, n - 1)) bun->SetActive(true);
   cooking::Show(Next_Btn_1);
   GameManager* gm = GameManager::Instance();
@@ -54,6 +55,7 @@ void ToppingScene::_Next_Btn_1() {
   cooking::PlaySound(Click_2);
   cooking::Hide(Burger_Grid);
   cooking::Show(Next_Btn_1);
+  toppingsOpened_ = true;
   cooking::Show(Second_Topping_Grid);
   Invoke("Second_Topping_Grid_Scroll", 2);
 }
@@ -83,6 +85,7 @@ void ToppingScene::Change_Sprite_Btn(int n) {
   HideAll(Change_Sprite);
   count_Layer += 1;
   Topping_Count = n;
+  toppingChosen_ = true;
   engine::GameObject* picture = At(Change_Sprite, n - 1);
   if (picture) picture->SetActive(true);
   // From now on every stamped piece shows this topping.
@@ -124,6 +127,23 @@ void ToppingScene::Hints() {
     cooking::Hint(Hand_Burger).Tap(top).Until([box] { return box && box->activeInHierarchy(); });
 }
 
+engine::GameObject* ToppingScene::ChoiceButton(const std::string& method, int n) const {
+  engine::GameObject* self = const_cast<ToppingScene*>(this)->gameObject();
+  if (engine::GameObject* b = cooking::ButtonCalling(method, n, self)) return b;
+  return cooking::ButtonCalling(method, 1, self);
+}
+
+void ToppingScene::ChoiceHint(engine::GameObject* choice, std::function<bool()> done) {
+  cooking::Hint(Choice_Hand).Tap(choice).Until(done);
+  int popUp = -1;
+  for (int i = 0; i < int(All_Pop_Ups.size()) && popUp < 0; ++i)
+    for (engine::GameObject* o = choice; o; o = o->parent())
+      if (o == All_Pop_Ups[i].get()) popUp = i;
+  if (popUp < 0) return;
+  for (engine::GameObject* category : cooking::ButtonsCalling("Toping_Btn", popUp + 1, gameObject()))
+    cooking::Hint(Choice_Hand).Tap(category).Until(done);
+}
+
 // ---------------------------------------------------------------- registration
 
 DINER_REGISTER(ToppingScene, "Cooking.ToppingScene") {
@@ -149,6 +169,7 @@ DINER_REGISTER(ToppingScene, "Cooking.ToppingScene") {
       .Field("Click_3", &C::Click_3)
       .Field("vo_Select_Burger", &C::vo_Select_Burger)
       .Field("Vo_Click_On_The_Burger", &C::Vo_Click_On_The_Burger)
+      .Field("Choice_Hand", &C::Choice_Hand)
       .Field("botomvalue", &C::botomvalue)
       .Field("Topping_Count", &C::Topping_Count)
       .Field("count_Layer", &C::count_Layer)

@@ -3,6 +3,7 @@
 // topping controllers are subclasses that add their own start, finish and order check.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -19,8 +20,9 @@ class ToppingScene : public engine::Controller {
   engine::ObjRef Template_Object, Next_Btn_1, Ok_Btn, Next_Btn, Del_Btn, Hand_Burger, Burger_Press_Indication,
       packing;
   engine::ObjRef Click_1, Click_2, Click_3, vo_Select_Burger, Vo_Click_On_The_Burger;
-  int botomvalue = 0;     ///< chosen bun, from 0
-  int Topping_Count = 0;  ///< chosen topping, 1..21
+  engine::ObjRef Choice_Hand;  ///< hint on the choices the order asks for
+  int botomvalue = 0;          ///< chosen bun, from 0
+  int Topping_Count = 0;       ///< chosen topping, 1..21
   int count_Layer = 10;
   bool IsOrder = true;
 
@@ -40,6 +42,12 @@ class ToppingScene : public engine::Controller {
   /// hints: touch the burger to put the chosen topping on; the top bun once it is on, until
   /// the packing comes.
   void Hints();
+  /// hint on `choice`, a choice button in one of the pop-ups, until `done`: the button while
+  /// its pop-up shows, else the category buttons that open that pop-up.
+  void ChoiceHint(engine::GameObject* choice, std::function<bool()> done);
+  /// The button calling `method` with `n` on this scene's controller, else the one with 1.
+  engine::GameObject* ChoiceButton(const std::string& method, int n) const;
+  bool bunChosen_ = false, toppingsOpened_ = false, toppingChosen_ = false;  ///< in this scene
   /// Switches the pulse effects of a topping button on or off.
   static void SetPulse(engine::GameObject* button, bool on);
   /// Element `index` of a list, or null when the list is shorter.

@@ -1,6 +1,7 @@
 // The burger's topping scene.
 #include "lines/burger/topping.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "lines/burger/pickers.h"
@@ -16,7 +17,24 @@ void Burger_Topping_MainFriedTamsor::Start() {
   IsOrder = true;
   if (!_inst) _inst = this;
   Hints();
+  ChoiceHints();
   StartSequence(BunPickerIn());
+}
+
+void Burger_Topping_MainFriedTamsor::ChoiceHints() {
+  // hints: the bun the order asks for, Next to the toppings, then the ordered topping (the one
+  // whose picture is the order's decoration)
+  GameManager* gm = GameManager::Instance();
+  cooking::Hint(Choice_Hand).Tap(ChoiceButton("Burger_Btn", gm->MainItemCount + 1)).Until([this] {
+    return bunChosen_;
+  });
+  cooking::Hint(Choice_Hand).Tap(Next_Btn_1).When([this] { return bunChosen_; }).Until([this] {
+    return toppingsOpened_;
+  });
+  int ordered = 1;
+  for (int i = 0; i < int(Change_Sprite.size()); ++i)
+    if (Change_Sprite[i] && cooking::PictureOf(Change_Sprite[i].get()) == gm->ChilItem) ordered = i + 1;
+  ChoiceHint(ChoiceButton("Change_Sprite_Btn", ordered), [this] { return toppingChosen_; });
 }
 
 Sequence Burger_Topping_MainFriedTamsor::BunPickerIn() {

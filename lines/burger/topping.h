@@ -12,6 +12,9 @@ class Burger_Topping_MainFriedTamsor : public ToppingScene {
   engine::Sequence BunPickerIn();
   void OnCheckNextbtn();
   void wait();  ///< the order check and the hand-over to packing
+
+ private:
+  void ChoiceHints();
 };
 
 class Topping_Collider_BurgerFriedTamsor : public SingleToppingCollider<Topping_Collider_BurgerFriedTamsor> {

@@ -6,8 +6,12 @@
 
 class Fried_SelectionTamsorBurger : public engine::Controller {
  public:
+  engine::ObjRef Choice_Hand;  ///< hint on the shape the order asks for
   void Start() override;
   /// Shape button `btn` (from 1): keeps the shape, checks it against the order, and goes on
   /// to the egg bowl.
   void Meat_Selection(int btn);
+
+ private:
+  bool chosen_ = false;
 };

@@ -1,6 +1,7 @@
 // The sauce scene.
 #include "lines/chicken/sauce.h"
 
+#include "cooking/hint_hand.h"
 #include "cooking/steps.h"
 #include "core/game_manager.h"
 #include "lines/chicken/chicken_common.h"
@@ -14,9 +15,15 @@ void ShowPictureOf(engine::GameObject* o, const std::string& picture) {
 void CheseAdd_Controller::Start() {
   if (const std::string* piece = chicken::PerShape(ChickenPiecesprite))
     ShowPictureOf(ChickenPiece.get(), *piece);
+  // hint: the sauce the order asks for (the first when it names none), until one is chosen
+  engine::GameObject* ordered = cooking::ButtonCalling(
+      "OncheckLoadKechupAdd", GameManager::Instance()->DecoItemCount + 1, gameObject());
+  if (!ordered) ordered = cooking::ButtonCalling("OncheckLoadKechupAdd", 1, gameObject());
+  cooking::Hint(Choice_Hand).Tap(ordered).Until([this] { return chosen_; });
 }
 
 void CheseAdd_Controller::OncheckLoadKechupAdd(int a) {
+  chosen_ = true;
   cooking::Hide(grid);
   // A number outside the scene's sauces changes no picture, but is still checked (and wrong).
   if (a >= 1 && size_t(a) <= bottleSprite.size()) ShowPictureOf(bottle.get(), bottleSprite[a - 1]);
@@ -55,6 +62,7 @@ DINER_REGISTER(CheseAdd_Controller, "CheseAdd_Controller") {
       .Field("nextbtn", &C::nextbtn)
       .Field("packing", &C::packing)
       .Field("plate", &C::plate)
+      .Field("Choice_Hand", &C::Choice_Hand)
       .Field("canvas", &C::canvas)
       .Method("OncheckLoadKechupAdd", &C::OncheckLoadKechupAdd)
       .Method("wait", &C::wait)

@@ -13,6 +13,7 @@ class CheseAdd_Controller : public engine::Controller {
   std::vector<std::string> ChickenPiecesprite;           ///< the fried piece of each shape
   std::vector<std::string> bottleSprite, kechupColor;    ///< per sauce, in the order's order
   engine::ObjRef grid, nextbtn, packing, plate, canvas;  ///< picker, Next, packing panel, plate
+  engine::ObjRef Choice_Hand;                            ///< hint on the sauce the order asks for
 
   void Start() override;
   /// Sauce button `a` (from 1).
@@ -20,4 +21,7 @@ class CheseAdd_Controller : public engine::Controller {
   void wait();
   /// The Next button: the plate leaves and packing opens.
   void OnCheckLoadNext();
+
+ private:
+  bool chosen_ = false;
 };

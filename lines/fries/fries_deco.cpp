@@ -44,6 +44,32 @@ void Fries_Deco_MainFriesMakeTamsor::Start() {
         cooking::Hint(Fries_Ind)
             .Drag(fries->gameObject(), Box_Active[i]->FindChild("Fries_Box_Coll"))
             .When([this, i] { return boxvalue == i; });
+  ChoiceHints();
+}
+
+void Fries_Deco_MainFriesMakeTamsor::ChoiceHints() {
+  // hints: the box the order asks for, Ok, a slant (any will do: the first), the sauce button
+  // once a stick is in, then the ordered sauce; inside a meal the order is the main part's and
+  // any box and sauce will do: the first
+  GameManager* gm = GameManager::Instance();
+  const bool ordered = FriesAreTheOrder();
+  auto choice = [this](const char* method, int n) {
+    engine::GameObject* b = cooking::ButtonCalling(method, n, gameObject());
+    return b ? b : cooking::ButtonCalling(method, 1, gameObject());
+  };
+  cooking::Hint(Choice_Hand).Tap(choice("Boxes_Btn", ordered ? gm->MainItemCount + 1 : 1)).Until([this] {
+    return boxChosen_;
+  });
+  cooking::Hint(Choice_Hand).Tap(Ok_Btn).Until([this] { return boxConfirmed_; });
+  auto* fries = engine::RT().FindObjectOfType<Fries_Generator_TemplatesFriesMakeTamsor>(true);
+  engine::CRef<Fries_Generator_TemplatesFriesMakeTamsor> source(fries);
+  cooking::Hint(Choice_Hand).Tap(cooking::ButtonCalling("Fries_Change_Sprite", 1)).Until([source] {
+    return !source || source->fries_rotation != 0;
+  });
+  cooking::Hint(Choice_Hand).Tap(Souce_Btn).Until([this] { return sauceOpened_; });
+  cooking::Hint(Choice_Hand).Tap(choice("Souce_Btn_Grid", ordered ? gm->DecoItemCount + 1 : 1)).Until([this] {
+    return sauceChosen_;
+  });
 }
 
 Sequence Fries_Deco_MainFriesMakeTamsor::BoxGridIn() {
@@ -57,6 +83,7 @@ void Fries_Deco_MainFriesMakeTamsor::Boxes_Btn(int btn) {
   cooking::Praise();
   for (auto& b : Box_Active) cooking::Hide(b);
   boxvalue = btn - 1;
+  boxChosen_ = true;
   if (boxvalue >= 0 && boxvalue < int(Box_Active.size())) cooking::Show(Box_Active[boxvalue]);
   cooking::Show(Ok_Btn);
   GameManager* gm = GameManager::Instance();
@@ -64,6 +91,7 @@ void Fries_Deco_MainFriesMakeTamsor::Boxes_Btn(int btn) {
 }
 
 void Fries_Deco_MainFriesMakeTamsor::Ok_Btn_F(int /*btn*/) {
+  boxConfirmed_ = true;
   AnchorX(Ok_Btn, 1000, 1).SetEase(Ease::OutBounce);
   cooking::WinningSound();
   if (confetty) engine::RT().PlayParticles(confetty.get());
@@ -79,6 +107,7 @@ void Fries_Deco_MainFriesMakeTamsor::Fries_Grid_Vo() {
 // ---------------------------------------------------------------- sauce and finish
 
 void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_() {
+  sauceOpened_ = true;
   cooking::PlaySound(Click_1);
   cooking::WinningSound();
   if (confetty) engine::RT().PlayParticles(confetty.get());
@@ -104,6 +133,7 @@ void Fries_Deco_MainFriesMakeTamsor::Souce_Btn_Grid(int btn) {
     for (engine::GameObject* f : engine::RT().FindAllWithTag("Fries"))
       if (f->sprite) f->sprite->picture = picture;
   }
+  sauceChosen_ = true;
   cooking::Show(Next_Btn);
   cooking::Hide(Fries_Ind);
   cooking::Hub(&SoundEffect_Rovan::Celebration_s);
@@ -262,6 +292,7 @@ DINER_REGISTER(Fries_Deco_MainFriesMakeTamsor, "Fries_Deco_MainFriesMakeTamsor")
       .Field("Template_Object", &C::Template_Object)
       .Field("boxvalue", &C::boxvalue)
       .Field("confetty", &C::confetty)
+      .Field("Choice_Hand", &C::Choice_Hand)
       .Method("Boxes_Btn", &C::Boxes_Btn)
       .Method("Ok_Btn_F", &C::Ok_Btn_F)
       .Method("Souce_Btn_", &C::Souce_Btn_)

@@ -16,6 +16,7 @@ class Fries_Deco_MainFriesMakeTamsor : public engine::Controller {
   engine::ObjRef Template_Object_Btn, Template_Object;  ///< carried, never used
   int boxvalue = 0;                                     ///< chosen box, from 0
   engine::ObjRef confetty;
+  engine::ObjRef Choice_Hand;  ///< hint on the box and sauce the order asks for, Ok and a style
   static engine::CRef<Fries_Deco_MainFriesMakeTamsor> inst;
 
   void Start() override;
@@ -28,6 +29,10 @@ class Fries_Deco_MainFriesMakeTamsor : public engine::Controller {
   void Fries_Grid_Vo();
   void Souce_Grid_Scroll();
   void wait();
+
+ private:
+  void ChoiceHints();
+  bool boxChosen_ = false, boxConfirmed_ = false, sauceOpened_ = false, sauceChosen_ = false;
 };
 
 /// The fries source "Fries_generated": each touch makes one stick that follows the finger.

@@ -17,6 +17,12 @@ engine::CRef<Shape_itemTriggerRovanPizza> Shape_itemTriggerRovanPizza::ins;
 void SelectRovanPizza::Start() {
   select_value = 0;
   piza_value = 0;
+  // hint: the shape the order asks for (the shape buttons are numbered in the order bubble's
+  // shape order), the first when the order names none
+  GameObject* ordered =
+      cooking::ButtonCalling("OnClickSelection", GameManager::Instance()->MainItemCount + 1, gameObject());
+  if (!ordered) ordered = cooking::ButtonCalling("OnClickSelection", 1, gameObject());
+  cooking::Hint(choice_hand).Tap(ordered).Until([] { return select_value != 0; });
 }
 
 void SelectRovanPizza::OnClickSelection(int a) {
@@ -177,6 +183,7 @@ void Shape_itemTriggerRovanPizza::OnContactEnd(GameObject* other) {
 DINER_REGISTER(SelectRovanPizza, "SelectRovanPizza") {
   r.Field("piza_value", &SelectRovanPizza::piza_value)
       .Field("piza", &SelectRovanPizza::piza)
+      .Field("choice_hand", &SelectRovanPizza::choice_hand)
       .Method("OnClickSelection", &SelectRovanPizza::OnClickSelection)
       .Method("Chaging_piza", &SelectRovanPizza::Chaging_piza)
       .Method("Chaging_piza_left", &SelectRovanPizza::Chaging_piza_left)

@@ -13,6 +13,7 @@ class SelectRovanPizza : public engine::Controller {
   static int select_value;  ///< chosen shape 1..4; 0 until one is chosen
   int piza_value = 0;       ///< carousel position 0..3
   std::vector<engine::ObjRef> piza;
+  engine::ObjRef choice_hand;  ///< hint: the shape the order asks for, until one is chosen
 
   void Start() override;
   /// Shape button `a` (1..4): the roller comes and the order's main item is checked.

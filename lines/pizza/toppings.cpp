@@ -1,6 +1,8 @@
 // Toppings: choosing, placing, the bin, Next to the oven and the decoration check.
 #include "lines/pizza/toppings.h"
 
+#include <algorithm>
+
 #include "cooking/hint_hand.h"
 #include "core/game_manager.h"
 #include "lines/pizza/pizza_common.h"
@@ -85,8 +87,30 @@ void topping_itemsRovanPizza::Start() {
   }
   for (auto& p : items_panel) cooking::Hide(p.get());
   if (!items_panel.empty()) cooking::Show(items_panel[0].get());
+  ChoiceHint();
   // hint: once a topping is chosen, tap the pizza to put it on
   if (auto* b = pizza::PerShape(bowl)) cooking::Hint(hand).Tap(*b);
+}
+
+void topping_itemsRovanPizza::ChoiceHint() {
+  // The ordered topping (the first when the order names none of them), shown where it can be
+  // reached: its button while its page shows, else the page arrow to it, else its category.
+  auto wanted = std::find(this_sprite.begin(), this_sprite.end(), GameManager::Instance()->ChilItem);
+  const int topping = wanted == this_sprite.end() ? 0 : int(wanted - this_sprite.begin());
+  GameObject* button = cooking::ButtonCalling("Place_items", topping, gameObject());
+  int page = -1;
+  for (int i = 1; i < int(items_panel.size()) && page < 0; ++i)
+    for (GameObject* o = button; o; o = o->parent())
+      if (o == items_panel[i].get()) page = i;
+  auto chosen = [this] { return chosen_; };
+  cooking::Hint(choice_hand).Tap(button).Until(chosen);
+  // The second page of a category is reached from its first page.
+  const bool secondPage = page == 4 && items_panel.size() > 3;
+  if (secondPage)
+    for (GameObject* arrow : cooking::ButtonsCalling("Next_panal", {}, gameObject()))
+      cooking::Hint(choice_hand).Tap(arrow).Until(chosen);
+  for (GameObject* category : cooking::ButtonsCalling("Grid_buttons", secondPage ? 3 : page, gameObject()))
+    cooking::Hint(choice_hand).Tap(category).Until(chosen);
 }
 
 void topping_itemsRovanPizza::ResetGlows() {
@@ -116,6 +140,7 @@ void topping_itemsRovanPizza::Place_items(int place_num) {
   cooking::ShowPicture(hand.get(), true);
   if (auto* b = pizza::PerShape(bowl)) cooking::EnableCollider(b->get(), true);
   cheak_val = place_num;
+  chosen_ = true;
   if (!items_panel.empty()) cooking::Hide(items_panel[0].get());
   ResetGlows();
   if (place_num >= 0 && place_num < int(glows.size())) pizza::StartTweenController(glows[place_num].get());
@@ -233,6 +258,7 @@ DINER_REGISTER(topping_itemsRovanPizza, "topping_itemsRovanPizza") {
       .Field("main_panle_grid", &M::main_panle_grid)
       .Field("place_items", &M::place_items)
       .Field("hand", &M::hand)
+      .Field("choice_hand", &M::choice_hand)
       .Field("dont_destroy", &M::dont_destroy)
       .Field("tap_to_eat_obj", &M::tap_to_eat_obj)
       .Field("clicksound", &M::clicksound)

@@ -44,6 +44,7 @@ class topping_itemsRovanPizza : public engine::Controller {
   std::vector<engine::ObjRef> items_panel, bowl, glows, shining_show;
   engine::ObjRef main_panle_grid, place_items, hand, dont_destroy, tap_to_eat_obj, clicksound,
       dontdestroyeObject;
+  engine::ObjRef choice_hand;  ///< hint: the topping the order asks for, until one is chosen
   engine::ObjRef whit_chess1, whit_chess2, whit_chess3, whit_chess4;
   engine::ObjRef yellow_chess1, yellow_chess2, yellow_chess3, yellow_chess4;
   engine::ObjRef chess_bowl_white, chess_bowl_yellow;
@@ -66,6 +67,8 @@ class topping_itemsRovanPizza : public engine::Controller {
 
  private:
   void ResetGlows();
+  void ChoiceHint();
+  bool chosen_ = false;  ///< a topping was chosen in this scene
 };
 
 /// Carries an object on under another and loads a configured scene a second later.

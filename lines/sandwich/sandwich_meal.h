@@ -28,6 +28,8 @@ class Main_SelectionTamsorSandwich : public MealScreen {
 /// The bread choice: 1 plain bread, 2 brown bread; then the toaster.
 class Bread_Selection_SWTamsorSandwich : public engine::Controller {
  public:
+  engine::ObjRef Choice_Hand;  ///< hint on a bread (either will do: the first)
+  void Start() override;
   void Bread_Selection(int n);
 };
 

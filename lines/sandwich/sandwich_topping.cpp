@@ -11,6 +11,10 @@ engine::CRef<SW_Topping_MainTamsorSandwich> SW_Topping_MainTamsorSandwich::_inst
 void SW_Topping_MainTamsorSandwich::Start() {
   if (!_inst) _inst = this;
   Hints();
+  // hints: the meat the order asks for (its main item), then its cheese (its decoration)
+  GameManager* gm = GameManager::Instance();
+  ChoiceHint(ChoiceButton("Meat_Active_F", gm->MainItemCount + 1), [this] { return meatChosen_; });
+  ChoiceHint(ChoiceButton("Cheese_Active_F", gm->DecoItemCount + 1), [this] { return cheeseChosen_; });
   if (GameManager::Instance()->_G_Bread == 2) {
     if (Simple_Sandwich_Bottom && Simple_Sandwich_Bottom->sprite)
       Simple_Sandwich_Bottom->sprite->picture = Brown_Sandwich_Bottom;
@@ -47,6 +51,7 @@ void SW_Topping_MainTamsorSandwich::AddItem(Category c, int n) {
 
 void SW_Topping_MainTamsorSandwich::Meat_Active_F(int n) {
   AddItem({Meat_Array, Meat_Array_Btn, Meat_Array_Glow}, n);
+  meatChosen_ = true;
   GameManager* gm = GameManager::Instance();
   if (!gm->IsMainItemCheck) gm->IsMainItemCheck = n == gm->MainItemCount + 1;  // once true, stays true
 }
@@ -55,6 +60,7 @@ void SW_Topping_MainTamsorSandwich::Vegetable_Active_F(int n) {
 }
 void SW_Topping_MainTamsorSandwich::Cheese_Active_F(int n) {
   AddItem({Cheese_Array, Cheese_Array_Btn, Cheese_Array_Glow}, n);
+  cheeseChosen_ = true;
   GameManager* gm = GameManager::Instance();
   if (!gm->IsDecoItemCheck) gm->IsDecoItemCheck = n == gm->DecoItemCount + 1;
 }

@@ -46,6 +46,7 @@ class SW_Topping_MainTamsorSandwich : public ToppingScene {
   };
   void AddItem(Category c, int n);
   int topping_count = 5;  ///< drawing order of the newest item
+  bool meatChosen_ = false, cheeseChosen_ = false;
 };
 
 /// Keeps one instance, as the burger's.

@@ -8,8 +8,10 @@
 
 #include "cooking/hint_hand.h"
 #include "core/game_manager.h"
+#include "core/prefs_store.h"
 #include "game_fixture.h"
 #include "lines/pizza/shape.h"
+#include "restaurant/selection.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ void SubSandwich() {
 
 void ButtonMachine() {
   GameManager::Instance()->_G_Machine = 1;
+}
+
+// An order: the main item and decoration (indices from 0) and the decoration's picture; the
+// choice screens' hands point at these.
+std::function<void()> Order(
+    int main, int deco, const std::string& picture = "", std::function<void()> also = [] {}) {
+  return [=] {
+    GameManager* gm = GameManager::Instance();
+    gm->MainItemCount = main;
+    gm->DecoItemCount = deco;
+    gm->ChilItem = picture;
+    also();
+  };
 }
 
 // The meat kitchen's scenes, the same for the burger and its sandwich twin.
@@ -156,10 +171,12 @@ const std::vector<HintScene>& Scenes() {
         {"Water/Hand_Water", "Water", "drag Water Bowl"},
         {"Mixer/Hand_Mixer", "Mixer", "drag Mixer Bowl"},
         {"", "", ""}}},
+      // the ordered shape is the heart, the third
       {"Pizza_Shape",
-       {{"", "", "click Canvas/Shapes/Shape1"},
+       {{"Canvas/Choice_Hand", "Canvas/Shapes/Shape3", "click Canvas/Shapes/Shape3"},
         {"Hand_Roll", "Roller", "press 3.8 -1.8; move 2 -1; wait 0.05; move 0 -0.4; wait 4.5; release"},
-        {"", "", ""}}},
+        {"", "", ""}},
+       Order(2, 0)},
       {"Pizza_Sauce",
        {{"Stage/Hand_Start", "Stage/Jar_Place1/tomato", "drag Stage/Jar_Place1/tomato Stage/bowl; wait 5"},
         {"Stage/Hand_Start", "Stage/Jar_Place2/pepper", "drag Stage/Jar_Place2/pepper Stage/bowl; wait 5"},
@@ -194,25 +211,32 @@ const std::vector<HintScene>& Scenes() {
         {"Btn_Hand", "Grating_Yellow/chess_btn", "tap Grating_Yellow/chess_btn"},
         {"Btn_Hand", "Grating_Yellow/chess_btn", "tap Grating_Yellow/chess_btn"},
         {"", "", ""}}},
+      // the ordered pineapple: its category, the page arrow, the topping
       {"Pizza_Toppings",
-       {{"", "",
-         "click Canvas/Categories/Cat3; click Canvas/Panel_Meat1/Page_Next; click Canvas/Panel_Meat2/Top13"},
+       {{"Canvas/Choice_Hand", "Canvas/Categories/Cat3", "click Canvas/Categories/Cat3"},
+        {"Canvas/Choice_Hand", "Canvas/Panel_Meat1/Page_Next", "click Canvas/Panel_Meat1/Page_Next"},
+        {"Canvas/Choice_Hand", "Canvas/Panel_Meat2/Top13", "click Canvas/Panel_Meat2/Top13"},
         {"Hand_Base", "Bases/Base1", "tap Bases/Base1"},
         {"", "", ""}},
-       PizzaShape},
+       Order(0, 0, "pizza_pineapple", PizzaShape)},
       // ---- burger (the sandwich's twins follow)
       MeatMixing("2_Meat_Mixing", "jug_coll"),
       Seasoning("3_Meat_Seasoning"),
       PattyMaking("4_Patty_Making", "Trey/Trey_Coll", "Trey/Trey_Coll", "Trey/Trey_Coll"),
       PattyFrying("5_Patty_Frying"),
+      // the ordered bun and topping (the onion), and Next between them
       {"6_Burger_Topping",
-       {{"", "",
-         "wait 1.8; click Canvas/Burger_Grid/Content/Bun_Btn_2; click Canvas/Next_Btn_1; click "
-         "Canvas/Second_Topping_Grid/Category_Btn_1; click Canvas/Pop_Up_1/Topping_Btn_4"},
+       {{"Canvas/Choice_Hand", "Canvas/Burger_Grid/Content/Bun_Btn_2",
+         "click Canvas/Burger_Grid/Content/Bun_Btn_2"},
+        {"Canvas/Choice_Hand", "Canvas/Next_Btn_1", "click Canvas/Next_Btn_1"},
+        {"Canvas/Choice_Hand", "Canvas/Second_Topping_Grid/Category_Btn_1",
+         "click Canvas/Second_Topping_Grid/Category_Btn_1"},
+        {"Canvas/Choice_Hand", "Canvas/Pop_Up_1/Topping_Btn_4", "click Canvas/Pop_Up_1/Topping_Btn_4"},
         {"Burger_Press_Indication", "Burger_Area",
          "press -1.6 -0.6; release; press -0.6 -0.9; release; click Canvas/Del_Btn/Done"},
         // the packing comes in the same scene: the top bun's hand leaves
-        {"Hand_Burger", "All_Burger/Burger_Top", "wait 1; click Canvas/Next_Btn"}}},
+        {"Hand_Burger", "All_Burger/Burger_Top", "wait 1; click Canvas/Next_Btn"}},
+       Order(1, 0, "burger_onion")},
       {"Coke_Making_1",
        {{"Tap_Indi", "Coke_Tap", "tap Coke_Tap"},
         {"Lid_Indi", "Lid", "drag Lid Glass_Active/Glass_Coll"},
@@ -232,12 +256,18 @@ const std::vector<HintScene>& Scenes() {
       PattyMaking("4_Patty_Making_SW", "Trey/Trey_Colls/Trey_Coll_1", "Trey/Trey_Colls/Trey_Coll_2",
                   "Trey/Trey_Colls/Trey_Coll_3"),
       PattyFrying("5_Patty_Frying_SW"),
+      // the ordered meat (its main item), then the ordered cheese (its decoration)
       {"6_Sandwich_Topping_SW",
-       {{"", "",
-         "wait 1.6; click Canvas/Second_Topping_Grid/Category_Btn_1; click Canvas/Pop_Up_1/Meat_Btn_2; click "
-         "Canvas/Pop_Up_1/Cross_Btn; click Canvas/Ok_Btn"},
+       {{"Canvas/Choice_Hand", "Canvas/Second_Topping_Grid/Category_Btn_1",
+         "wait 1.6; click Canvas/Second_Topping_Grid/Category_Btn_1"},
+        {"Canvas/Choice_Hand", "Canvas/Pop_Up_1/Meat_Btn_2", "click Canvas/Pop_Up_1/Meat_Btn_2"},
+        {"Canvas/Choice_Hand", "Canvas/Second_Topping_Grid/Category_Btn_3",
+         "click Canvas/Second_Topping_Grid/Category_Btn_3"},
+        {"Canvas/Choice_Hand", "Canvas/Pop_Up_3/Cheese_Btn_2",
+         "click Canvas/Pop_Up_3/Cheese_Btn_2; click Canvas/Pop_Up_3/Cross_Btn; click Canvas/Ok_Btn"},
         // the packing comes in the same scene: the top slice's hand leaves
-        {"Hand_Burger", "All_Burger/Bread_Top", "wait 1.2; click Canvas/Next_Btn"}}},
+        {"Hand_Burger", "All_Burger/Bread_Top", "wait 1.2; click Canvas/Next_Btn"}},
+       Order(1, 1)},
       // ---- fries
       {"1_Fries_Making",
        {{"Fries_Hand", "Potato_Skin_1", "drag Potato_Skin_1 Drop_Zone 0.3"},
@@ -256,13 +286,19 @@ const std::vector<HintScene>& Scenes() {
        {{"Fryer_Hand", "Raw_Fries", "drag Raw_Fries Fryer_Coll"},
         {"Tray_Hand", "Fried_Fries", "drag Fried_Fries Ready_Tray/Ready_Trey_Coll"},
         {"", "", ""}}},
+      // a fries order: the ordered box, Ok, a slant, a stick, the sauce button, the ordered sauce
       {"3_Fries_Decoration",
-       {{"", "",
-         "wait 1.6; click Canvas/Box_Grid/Content/Box_Btn_2; click Canvas/Ok_Btn; wait 1.6; click "
-         "Canvas/Fries_grid/Style_Btn_1"},
+       {{"Canvas/Choice_Hand", "Canvas/Box_Grid/Content/Box_Btn_2",
+         "click Canvas/Box_Grid/Content/Box_Btn_2"},
+        {"Canvas/Choice_Hand", "Canvas/Ok_Btn", "click Canvas/Ok_Btn"},
+        {"Canvas/Choice_Hand", "Canvas/Fries_grid/Style_Btn_1", "click Canvas/Fries_grid/Style_Btn_1"},
         {"Fries_Ind", "Template_Generated_Items/Fries_generated",
          "drag Template_Generated_Items/Fries_generated Boxes_Active/Box_2/Fries_Box_Coll"},
-        {"", "", ""}}},
+        {"Canvas/Choice_Hand", "Canvas/Souce_Btn", "click Canvas/Souce_Btn"},
+        {"Canvas/Choice_Hand", "Canvas/Souce_Grid/Content/Sauce_Btn_3",
+         "click Canvas/Souce_Grid/Content/Sauce_Btn_3"},
+        {"", "", ""}},
+       Order(1, 2, "", [] { Selection_Ulo::lastSelectedItem = 4; })},
       // ---- crispy fried chicken
       {"1_Egg_Mixing",
        {{"Hand_Plate", "Egg_Plate/Egg_1", "drag Egg_Plate/Egg_1 Egg_Bowl/Bowl_Rim"},
@@ -381,6 +417,55 @@ const std::vector<HintScene>& Scenes() {
          "click Canvas/Sauce_Panel/Sauce_1"},
         {"Canvas/Pick_Hand", "Canvas/Next", ""}},
        SubSandwich},
+      // ---- the counter, packing and the shell (a step whose choice loads the next scene has no input)
+      {"Selection",  // the first visit: the dress-up suggestion, closed, brings the first restaurant's hand
+       {{"", "", "wait 1.6; click Canvas/Suggest_DressUp/Box/Cross"},
+        {"Canvas/Dress_Hand", "Canvas/Main_Content/Restaurant_1", ""}}},
+      {"Dress_Up",  // the guided first tie, then a grid's first piece on each tab
+       {{"Canvas/Tie_Hand", "Canvas/Tab_Tie", "click Canvas/Tab_Tie"},
+        {"Canvas/Tie_Hand", "Canvas/Grid_Tie/Tie_1", "click Canvas/Grid_Tie/Tie_1"},
+        {"", "", "click Canvas/Tab_Cap"},
+        {"Canvas/Grid_Hand", "Canvas/Grid_Cap/Cap_1", "click Canvas/Grid_Cap/Cap_1"},
+        {"", "", ""}}},
+      {"Order_Finish",
+       {{"Hand_Hint", "Bag_Handler", "drag Bag_Handler Customer_Hand"},
+        {"Canvas/Coin_Pile1/Coin_Hand", "Canvas/Coin_Pile1/DropCoin1", "click Canvas/Coin_Pile1/DropCoin1"},
+        {"", "", ""}}},
+      {"Parcel_Packing",
+       [] {
+         std::vector<Step> steps;
+         for (const char* item : {"Box", "Juice", "Napkins", "Cutlery", "Ketchup", "Apple", "Cookie", "Candy",
+                                  "Toy", "Lollipop"})
+           steps.push_back(
+               {"Parcel_Hand", std::string("Shelf/") + item, std::string("drag Shelf/") + item + " Bag"});
+         steps.push_back({"", "", "click Canvas/NextbtnCounter"});
+         steps.push_back({"Canvas/Sticker_Panel/Ind1", "Canvas/Sticker_Panel/Stickers/Content/Star",
+                          "drag Canvas/Sticker_Panel/Stickers/Content/Star Bag"});
+         steps.push_back({"", "", ""});
+         return steps;
+       }()},
+      {"Chicken_Selection", {{"Canvas/Choice_Hand", "Canvas/Shapes/Shape3", ""}}, Order(2, 0)},
+      // the ordered sauce, then the packing: a box, both flaps, a flower onto the box
+      {"6_Chicken_Sauce",
+       {{"Sauce_Stage/Sauce_Canvas/Choice_Hand", "Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_2",
+         "click Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_2; wait 2.2; click Sauce_Stage/Sauce_Canvas/Next"},
+        {"PackingScene/GridHand", "PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1",
+         "click PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1; click "
+         "PackingScene/Pack_Canvas/NextbtnBoxSelect"},
+        {"PackingScene/Folding_Object/Left_Hand", "PackingScene/Folding_Object/Left",
+         "drag PackingScene/Folding_Object/Left PackingScene/Box_Asset/Box 0.3"},
+        {"PackingScene/Folding_Object/Right_Hand", "PackingScene/Folding_Object/Right",
+         "drag PackingScene/Folding_Object/Right PackingScene/Box_Asset/Box 0.3; wait 1.6; click "
+         "PackingScene/Pack_Canvas/NextbtnBoxDecorate"},
+        {"PackingScene/GridHand", "PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1",
+         "click PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1"},
+        {"PackingScene/Flowerhand", "PackingScene/Flower1",
+         "drag PackingScene/Flower1 PackingScene/Box_Asset/Box 0.3"},
+        {"", "", ""}},
+       Order(0, 1, "", ChickenWings)},
+      {"1_Machine_Selection", {{"Canvas/Choice_Hand", "Canvas/Machine_Btn_1", ""}}},
+      {"0_Bread_Selection_SW", {{"Canvas/Choice_Hand", "Canvas/Bread_Btn_1", ""}}},
+      {"Main_Selection", {{"Canvas/Choice_Hand", "Canvas/Burger_Btn", ""}}},
   };
   return scenes;
 }
