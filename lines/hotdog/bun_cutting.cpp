@@ -93,9 +93,6 @@ void bunCutting::Next_scene() {
 
 // ---- the whole buns
 
-void bun_drag::OnTouchDown() {}
-void bun_drag::OnTouchUp() {}
-
 void bun_drag::OnContactBegin(engine::GameObject* other) {
   bunCutting* b = bunCutting::ins.get();
   if (!b || !other || other->name != kTray) return;
@@ -103,7 +100,6 @@ void bun_drag::OnContactBegin(engine::GameObject* other) {
   b->drag_count += 1;
   cooking::EnableCollider(b->Drag_bun1, false);
   cooking::EnableCollider(b->Drag_bun2, false);
-  cooking::ShowSprite(b->Drag_bun_hand, false);
   // The knife comes in and can be drawn across the bun.
   if (engine::GameObject* knife = b->kinf.get()) {
     engine::tween::LocalMove(knife, {190, -95, 0}, 1);
@@ -120,10 +116,8 @@ void bun_drag::OnContactBegin(engine::GameObject* other) {
 void bun_drag::Showing_hand() {
   bunCutting* b = bunCutting::ins.get();
   if (!b) return;
-  // The hint was switched off by the previous cut; it comes back whole.
+  // The cutting hint's turn (the previous cut ended the last one).
   cooking::Show(b->hand);
-  cooking::ShowSprite(b->hand, true);
-  cooking::EnableAnimation(b->hand, true);
   cooking::Play(b->cut_bun_sound);
 }
 
@@ -156,7 +150,6 @@ void spoon_trigger_GS::OnContactBegin(engine::GameObject* other) {
   for (const auto& m : b->arrow_array) cooking::ShowSprite(m, false);
   if (engine::GameObject* knife = b->kinf.get()) engine::tween::LocalMove(knife, {196, -1229, 0}, 1);
   cooking::Hide(b->hand);
-  cooking::ShowSprite(b->Drag_bun_hand, false);
   if (b->drag_count == 1) {
     cooking::Show(b->bun_cut1);
     cooking::Play(b->drag_to_plate);
@@ -164,11 +157,6 @@ void spoon_trigger_GS::OnContactBegin(engine::GameObject* other) {
     cooking::PraiseParticles();
     cooking::SpokenPraise();
   } else if (b->drag_count == 2) {
-    if (engine::GameObject* h = b->Drag_bun_hand.get()) {
-      cooking::ShowSprite(h, false);
-      h->localScale = {0, 0, 0};
-      h->SetActive(false);
-    }
     cooking::Show(b->bun_cut2);
     cooking::Show(b->cut_hand);  // the second cut bun goes to the plate too
     cooking::PraiseParticles();
@@ -178,8 +166,6 @@ void spoon_trigger_GS::OnContactBegin(engine::GameObject* other) {
   cooking::Show(cutted_bun);
   cooking::Hide(bun);
   b->count = 0;
-  cooking::EnableAnimation(b->hand, false);
-  cooking::ShowSprite(b->hand, false);
   cooking::EnableCollider(spone, false);
   if (engine::GameObject* s = spone.get()) engine::tween::LocalMove(s, {196, -896, 1}, 0.2f);
   if (engine::GameObject* knifeNext = next.get()) engine::tween::Scale(knifeNext, {1, 1, 1}, 1);
@@ -208,7 +194,6 @@ void cut_bun_drag::OnContactBegin(engine::GameObject* other) {
     cooking::EnableCollider(b->Drag_bun2, true);
     cooking::Show(b->plate_cut_bun1);
     cooking::Show(b->Drag_bun_hand);
-    cooking::ShowSprite(b->Drag_bun_hand, true);
     cooking::Hide(b->cut_hand);
     cooking::EnableCollider(b->kinf, true);
     ResetMarkers(*b);

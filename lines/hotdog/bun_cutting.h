@@ -47,8 +47,6 @@ class bunCutting : public engine::Controller {
 class bun_drag : public engine::Controller {
  public:
   engine::ObjRef drag;  ///< its drop sound
-  void OnTouchDown() override;
-  void OnTouchUp() override;
   void OnContactBegin(engine::GameObject* other) override;
   /// Scheduled: the cutting hint.
   void Showing_hand();

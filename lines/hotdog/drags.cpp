@@ -3,7 +3,6 @@
 
 #include "cooking/steps.h"
 #include "lines/hotdog/bun_cutting.h"
-#include "lines/hotdog/japanese_mixing.h"
 
 namespace {
 void Wobble(const engine::ObjRef& o, bool on) {
@@ -11,9 +10,6 @@ void Wobble(const engine::ObjRef& o, bool on) {
 }
 }  // namespace
 
-void Drag_Generic_for_mixing::OnPickUp() {
-  if (auto* mixing = japanies_hot_dog_mixing::ins.get()) cooking::Hide(mixing->spoon_hand);
-}
 void Drag_Generic_for_mixing::OnFollowBeforeClamp() {
   cooking::EnableAnimation(bowl);
   cooking::Play(gameObject());
@@ -27,15 +23,7 @@ void Drag_Generic_for_mixing::OnReleased() {
   cooking::Stop(gameObject());
 }
 
-void Drag_Generic::HideHint() {
-  cooking::Hide(hand);
-}
-void Drag_Generic1::HideHint() {
-  if (auto* cutting = bunCutting::ins.get()) cooking::Hide(cutting->hand);
-}
-
 void Drag_Generic::OnPickUp() {
-  HideHint();
   if (auto* cutting = bunCutting::ins.get()) cooking::Show(cutting->Loading);
 }
 
@@ -48,7 +36,6 @@ void Drag_Generic::OnReleased() {
   if (cutting->count > 6) {
     if (cutting->kinf) engine::tween::LocalMove(cutting->kinf.get(), {196, -1229, 0}, 1);
     cooking::Hide(cutting->hand);
-    cooking::ShowSprite(cutting->Drag_bun_hand, false);
     if (cutting->drag_count == 1) {
       cooking::Show(cutting->bun_cut1);
       cooking::Play(cutting->drag_to_plate);
@@ -59,20 +46,13 @@ void Drag_Generic::OnReleased() {
   cutting->count = 0;
 }
 
-namespace {
-template <class T>
-void Knife(engine::ClassBuilder<T>& r) {
-  r.template Base<BoundedDragController>().Field("hand", &T::hand);
-}
-}  // namespace
-
 DINER_REGISTER(Drag_Generic_for_mixing, "Drag_Generic_for_mixing") {
   r.Base<BoundedDragController>()
       .Field("bowl", &Drag_Generic_for_mixing::bowl)
       .Field("str", &Drag_Generic_for_mixing::str);
 }
 DINER_REGISTER(Drag_Generic, "Drag_Generic") {
-  Knife(r);
+  r.Base<BoundedDragController>();
 }
 DINER_REGISTER(Drag_Generic1, "Drag_Generic1") {
   r.Base<Drag_Generic>();

@@ -13,7 +13,6 @@ class Drag_Generic_for_mixing : public BoundedDragController {
 
  protected:
   DragSpace Space() const override { return DragSpace::Local; }
-  void OnPickUp() override;
   void OnFollowBeforeClamp() override;
   void OnReleaseBeforeClamp() override;
   void OnReleased() override;
@@ -22,21 +21,16 @@ class Drag_Generic_for_mixing : public BoundedDragController {
 /// The bun knife: local rectangle; release clamps, runs the bun-cutting hook of the scene's
 /// `bunCutting` controller, and returns to the start last.
 class Drag_Generic : public BoundedDragController {
- public:
-  engine::ObjRef hand;  ///< its own cutting hint
-
  protected:
   DragSpace Space() const override { return DragSpace::Local; }
   bool Returns() const override { return true; }
   bool ReturnsLast() const override { return true; }
   void OnPickUp() override;
   void OnReleased() override;
-  /// Hides the hint shown by this knife at pick-up.
-  virtual void HideHint();
 };
 
-/// The second knife: hides the bun-cutting controller's hint instead of its own; its default
-/// rectangle lies upside down (`max_y` below `min_y`), so it always ends at y = `min_y`.
+/// The second knife: its default rectangle lies upside down (`max_y` below `min_y`), so it
+/// always ends at y = `min_y`.
 class Drag_Generic1 : public Drag_Generic {
  public:
   Drag_Generic1() {
@@ -45,7 +39,4 @@ class Drag_Generic1 : public Drag_Generic {
     max_y = -900;
     min_y = -100;
   }
-
- protected:
-  void HideHint() override;
 };

@@ -142,7 +142,6 @@ engine::Sequence egg1_script::Pour() {
   co_await Wait(0.5);
   // The second egg is next, with the same hint.
   cooking::Show(m->egg_hand);
-  cooking::ShowSprite(m->egg_hand, true);
   cooking::EnableCollider(m->egg2);
 }
 

@@ -329,8 +329,9 @@ const std::vector<HintScene>& Scenes() {
       Stove("Fray_Meat", "Stove_Items/", "Pan", false),
       {"Bun_Cutting",
        {{"Drag_bun_hand", "Drag_bun1", "drag Drag_bun1 tray"},
-        {"Cut_Hint", "Knife_Holder/Knife",
-         "drag Knife_Holder/Knife Knife_Holder/Arrow_6; drag Knife_Holder/Knife Knife_Holder/Arrow_7"},
+        // a stroke let go short of the last marker: the hand comes back for the whole stroke
+        {"Cut_Hint", "Knife_Holder/Knife", "drag Knife_Holder/Knife Knife_Holder/Arrow_6"},
+        {"Cut_Hint", "Knife_Holder/Knife", "drag Knife_Holder/Knife Knife_Holder/Arrow_7"},
         {"Plate_Hand", "bun_cut_1", "drag bun_cut_1 cut_bun_plate"},
         {"Drag_bun_hand", "Drag_bun2", "drag Drag_bun2 tray"},
         {"Cut_Hint", "Knife_Holder/Knife", "drag Knife_Holder/Knife Knife_Holder/Arrow_7"},
@@ -356,6 +357,8 @@ const std::vector<HintScene>& Scenes() {
         {"Hand_Egg", "Stage/egg_bowl/egg1", "drag Stage/egg_bowl/egg1 Stage/bowl"},
         {"Hand_Egg", "Stage/egg_bowl/egg2", "drag Stage/egg_bowl/egg2 Stage/bowl"},
         {"Hand_Water", "Stage/jug", "drag Stage/jug Stage/bowl"},
+        // stirring stopped early: the hand comes back
+        {"Hand_Spoon", "Stage/spoon", "drag Stage/spoon Stage/bowl 0.4"},
         {"Hand_Spoon", "Stage/spoon", "drag Stage/spoon Stage/bowl 3.2"},
         {"", "", ""}}},
       {"4_fry_rolls",
