@@ -452,7 +452,7 @@ const std::vector<HintScene>& Scenes() {
       {"6_Chicken_Sauce",
        {{"Sauce_Stage/Sauce_Canvas/Choice_Hand", "Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_2",
          "click Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_2; wait 2.2; click Sauce_Stage/Sauce_Canvas/Next"},
-        {"PackingScene/GridHand", "PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1",
+        {"PackingScene/Pack_Canvas/GridHand", "PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1",
          "click PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1; click "
          "PackingScene/Pack_Canvas/NextbtnBoxSelect"},
         {"PackingScene/Folding_Object/Left_Hand", "PackingScene/Folding_Object/Left",
@@ -460,7 +460,7 @@ const std::vector<HintScene>& Scenes() {
         {"PackingScene/Folding_Object/Right_Hand", "PackingScene/Folding_Object/Right",
          "drag PackingScene/Folding_Object/Right PackingScene/Box_Asset/Box 0.3; wait 1.6; click "
          "PackingScene/Pack_Canvas/NextbtnBoxDecorate"},
-        {"PackingScene/GridHand", "PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1",
+        {"PackingScene/Pack_Canvas/GridHand", "PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1",
          "click PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1"},
         {"PackingScene/Flowerhand", "PackingScene/Flower1",
          "drag PackingScene/Flower1 PackingScene/Box_Asset/Box 0.3"},
