@@ -46,13 +46,6 @@ void Pulse(engine::GameObject* button, bool on) {
 void SetOrder(engine::GameObject* o, int order) {
   if (o && o->sprite) o->sprite->order = order;
 }
-// The first button at or below `o`: the first choice of a grid.
-engine::GameObject* FirstChoice(engine::GameObject* o) {
-  if (!o || o->button) return o;
-  for (int i = 0; i < o->childCount(); ++i)
-    if (engine::GameObject* found = FirstChoice(o->GetChild(i))) return found;
-  return nullptr;
-}
 }  // namespace
 
 bool simple_hot_Dog_Decoration_controler::Sub() {
@@ -67,12 +60,31 @@ void simple_hot_Dog_Decoration_controler::Start() {
     SetOrder(t->get(), 5);
   a1 = a2 = a3 = a4 = a5 = true;
   next_count = 0;
-  sauce_on = false;
-  // hints: the first topping of the open grid until one is on (Next comes with it), then Next;
-  // after the sauce, Next again
-  auto offered = [this] { return next && next->activeSelf(); };
-  for (const auto& grid : sub_grid) cooking::Hint(pick_hand).Tap(FirstChoice(grid.get())).Until(offered);
-  cooking::Hint(pick_hand).Tap(next).When([this] { return next_count == 0 || sauce_on; });
+  sauce_on = meat_chosen = deco_chosen = false;
+  ChoiceHints();
+}
+
+void simple_hot_Dog_Decoration_controler::ChoiceHints() {
+  // hints: the meat the order asks for, then its decoration (the sub's is a cheese, the hot
+  // dog's one of the others), each on its category while its grid is closed; then Next; after
+  // the sauce, Next again
+  GameManager* g = GameManager::Instance();
+  OrderedChoice("meat_fun", g->MainItemCount, 0, [this] { return meat_chosen; });
+  if (Sub())
+    OrderedChoice("chess_fun", g->DecoItemCount, 1, [this] { return deco_chosen; });
+  else
+    OrderedChoice("othere_fun", g->DecoItemCount, 3, [this] { return deco_chosen; });
+  cooking::Hint(pick_hand).Tap(next).When(
+      [this] { return next_count == 0 ? meat_chosen && deco_chosen : sauce_on; });
+}
+
+void simple_hot_Dog_Decoration_controler::OrderedChoice(const std::string& method, int i, int grid,
+                                                        std::function<bool()> done) {
+  engine::GameObject* self = gameObject();
+  engine::GameObject* choice = cooking::ButtonCalling(method, i, self);
+  if (!choice) choice = cooking::FirstButtonIn(At(sub_grid, grid));
+  cooking::Hint(pick_hand).Tap(choice).Until(done);
+  cooking::Hint(pick_hand).Tap(cooking::ButtonCalling("Sub_Grids_enabled_function", grid, self)).Until(done);
 }
 
 void simple_hot_Dog_Decoration_controler::Sub_Grids_enabled_function(int i) {
@@ -87,6 +99,7 @@ void simple_hot_Dog_Decoration_controler::Sub_Grids_enabled_function(int i) {
 // ---- the order's two checks only ever turn a flag on
 
 void simple_hot_Dog_Decoration_controler::meat_fun(int i) {
+  meat_chosen = true;
   GameManager* g = GameManager::Instance();
   if (!g->IsMainItemCheck) g->IsMainItemCheck = i == g->MainItemCount;
   Place(Meat, i);
@@ -95,6 +108,7 @@ void simple_hot_Dog_Decoration_controler::meat_fun(int i) {
 void simple_hot_Dog_Decoration_controler::chess_fun(int i) {
   Place(Cheese, i);
   GameManager* g = GameManager::Instance();
+  if (Sub()) deco_chosen = true;
   if (Sub() && !g->IsDecoItemCheck) g->IsDecoItemCheck = i == g->DecoItemCount;
 }
 
@@ -105,8 +119,10 @@ void simple_hot_Dog_Decoration_controler::vagitable_fun(int i) {
 void simple_hot_Dog_Decoration_controler::othere_fun(int i) {
   GameManager* g = GameManager::Instance();
   // The sub's extras are not its ordered decoration (its cheese is).
-  if (engine::RT().sceneName() != kSubDecoration && !g->IsDecoItemCheck)
-    g->IsDecoItemCheck = i == g->DecoItemCount;
+  if (engine::RT().sceneName() != kSubDecoration) {
+    deco_chosen = true;
+    if (!g->IsDecoItemCheck) g->IsDecoItemCheck = i == g->DecoItemCount;
+  }
   if (const std::string* p = At(others_sprite, i)) SetPicture(others.get(), *p);
   cooking::ShowSprite(others, true);
   CategoryFeedback(a4);

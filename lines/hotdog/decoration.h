@@ -3,6 +3,7 @@
 // sauce bottle, then the bun goes to packing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,11 @@ class simple_hot_Dog_Decoration_controler : public engine::Controller {
   int next_count = 0;
   std::vector<engine::ObjRef> desable_obj;
   engine::ObjRef Main_grid, uper_layer, Bun, packingscene, canvasobj;
-  engine::ObjRef pick_hand;  ///< hint: a topping from the open grid, then Next
-  bool sauce_on = false;     ///< a sauce is on, by its button or by the bottle
+  engine::ObjRef pick_hand;  ///< hint: the ordered toppings, then Next
+  bool meat_chosen = false;  ///< a meat is on
+  bool deco_chosen =
+      false;              ///< the order's kind of decoration is on (the sub's cheese, the hot dog's others)
+  bool sauce_on = false;  ///< a sauce is on, by its button or by the bottle
 
   void Start() override;
   void Sub_Grids_enabled_function(int i);
@@ -61,6 +65,10 @@ class simple_hot_Dog_Decoration_controler : public engine::Controller {
  private:
   enum Category { Cheese, Meat, Vegetable };
   void Place(Category k, int i);
+  void ChoiceHints();
+  /// hint: the choice calling `method` with `i` (the grid's first when there is none), or the
+  /// category button of `grid` while that grid is closed; until `done`
+  void OrderedChoice(const std::string& method, int i, int grid, std::function<bool()> done);
   void CategoryFeedback(bool& firstOfCategory);
 };
 

@@ -29,11 +29,19 @@ void BringCheeseBowl(GameObject* bowl) {
 void Japanies_decoration_controler::Start() {
   ins = this;
   sauce_on = false;
-  // hints: the bottle over the roll (until a sauce is on, by the bottle or by a button), then
-  // each bowl over it as it comes
+  // hints: the sauce the order asks for, until a sauce is on: the bottle over the roll when it
+  // holds that sauce, else its button; then each bowl over the roll as it comes
   GameObject* onto = roll.get();
-  if (auto* bottle = souce_botal ? souce_botal->Get<botal_working>() : nullptr)
-    cooking::Hint(bottle->hand).Drag(souce_botal, onto).Until([this] { return sauce_on; });
+  auto on = [this] { return sauce_on; };
+  const int ordered = GameManager::Instance()->MainItemCount;
+  auto* bottle = souce_botal ? souce_botal->Get<botal_working>() : nullptr;
+  if (bottle && SauceOfBottle(cooking::PictureOf(souce_botal.get())) == ordered) {
+    cooking::Hint(bottle->hand).Drag(souce_botal, onto).Until(on);
+  } else {
+    if (bottle) cooking::Hide(bottle->hand);
+    cooking::Show(sauce_hand);
+    cooking::Hint(sauce_hand).Tap(cooking::ButtonCalling("Souce_selection", ordered, gameObject())).Until(on);
+  }
   cooking::Hint(chess_hand).Drag(chezz_bowl, onto);
   if (auto* cheese = chezz_bowl ? chezz_bowl->Get<chess_bowl_animtion>() : nullptr)
     cooking::Hint(chess_hand).Drag(cheese->Next_object, onto);
@@ -187,6 +195,7 @@ DINER_REGISTER(Japanies_decoration_controler, "Japanies_decoration_controler") {
       .Field("Souce_anim", &C::Souce_anim)
       .Field("chezz_bowl", &C::chezz_bowl)
       .Field("chess_hand", &C::chess_hand)
+      .Field("sauce_hand", &C::sauce_hand)
       .Field("packingscene", &C::packingscene)
       .Field("roll", &C::roll)
       .Method("Souce_selection", &C::Souce_selection)

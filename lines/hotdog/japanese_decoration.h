@@ -16,8 +16,9 @@ class Japanies_decoration_controler : public engine::Controller {
   std::vector<std::string> souce_botal_sprites;  ///< the bottle, one per sauce
   engine::ObjRef Drag_The_botal_sound, drag_botal_effect, add_red_chily, add_chess, add_green_chily;
   engine::ObjRef final_particle, Souce_anim, chezz_bowl, chess_hand, packingscene;
-  engine::ObjRef roll;    ///< the finished hot dog
-  bool sauce_on = false;  ///< a sauce is on the roll
+  engine::ObjRef sauce_hand;  ///< hint: the ordered sauce's button
+  engine::ObjRef roll;        ///< the finished hot dog
+  bool sauce_on = false;      ///< a sauce is on the roll
   static engine::CRef<Japanies_decoration_controler> ins;
 
   void Start() override;

@@ -32,6 +32,7 @@ struct HintScene {
   std::string scene;
   std::vector<Step> steps;
   std::function<void()> prepare = [] {};
+  std::string name = {};  ///< the case's name where a scene has several (else the scene's)
 };
 
 void PrintTo(const HintScene& s, std::ostream* os) {
@@ -54,10 +55,6 @@ void PizzaShape() {
 
 void ChickenWings() {
   GameManager::Instance()->Fri_Chick_Meat = 2;  // the wings, chosen before the eggs
-}
-
-void SubSandwich() {
-  GameManager::Instance()->scene_value = 3;
 }
 
 void ButtonMachine() {
@@ -343,14 +340,16 @@ const std::vector<HintScene>& Scenes() {
         {"Dough_Hand", "Tray_2/daugh_2", "drag Tray_2/daugh_2 roll_making_plate"},
         {"Sausage_Hand", "Tray_2/sausage_2", "drag Tray_2/sausage_2 roll_making_plate"},
         {"", "", ""}}},
+      // the ordered meat (any meat ends its step), the ordered extra, Next; the sauce; Next
       {"simple_hotDog_Decoration",
-       {{"Canvas/Pick_Hand", "Canvas/Grids/Grid_Meat/Item_0",
-         "click Canvas/Grids/Grid_Meat/Item_2; click Canvas/Categories/Cat_Others; click "
-         "Canvas/Grids/Grid_Others/Item_2"},
+       {{"Canvas/Pick_Hand", "Canvas/Grids/Grid_Meat/Item_1", "click Canvas/Grids/Grid_Meat/Item_2"},
+        {"Canvas/Pick_Hand", "Canvas/Categories/Cat_Others", "click Canvas/Categories/Cat_Others"},
+        {"Canvas/Pick_Hand", "Canvas/Grids/Grid_Others/Item_2", "click Canvas/Grids/Grid_Others/Item_2"},
         {"Canvas/Pick_Hand", "Canvas/Next", "click Canvas/Next"},
         {"Decoration_Main/Bottle_Step/Bottle_Hand", "Decoration_Main/Bottle_Step/main_botal",
          "drag Decoration_Main/Bottle_Step/main_botal Bun/Filling/sausage5"},
-        {"Canvas/Pick_Hand", "Canvas/Next", ""}}},
+        {"Canvas/Pick_Hand", "Canvas/Next", ""}},
+       Order(1, 2)},
       {"1-japanes_hotDog_mixing",
        {{"Hand_Flour", "Stage/flour", "drag Stage/flour Stage/bowl"},
         {"Hand_Cabbage", "Stage/cabbbage_bowl", "drag Stage/cabbbage_bowl Stage/bowl"},
@@ -411,15 +410,26 @@ const std::vector<HintScene>& Scenes() {
         {"Canvas/Hand", "Knife", "drag Knife CuttingHandler/ItemTrigger 0.4"},
         {"Canvas/Hand", "Knife", "drag Knife CuttingHandler/ItemTrigger 0.4"},
         {"", "", ""}}},
-      // the sub's toppings: a category opened first, the sauce by its button
+      // the sub's ordered meat and cheese: another category opened first sends the hand to the
+      // meat's category; the sauce by its button
       {"sandwhich_Decoration",
-       {{"Canvas/Pick_Hand", "Canvas/Grids/Grid_Meat/Item_0", "click Canvas/Categories/Cat_Cheese"},
-        {"Canvas/Pick_Hand", "Canvas/Grids/Grid_Cheese/Item_0", "click Canvas/Grids/Grid_Cheese/Item_1"},
+       {{"Canvas/Pick_Hand", "Canvas/Grids/Grid_Meat/Item_2", "click Canvas/Categories/Cat_Cheese"},
+        {"Canvas/Pick_Hand", "Canvas/Categories/Cat_Meat", "click Canvas/Categories/Cat_Meat"},
+        {"Canvas/Pick_Hand", "Canvas/Grids/Grid_Meat/Item_2", "click Canvas/Grids/Grid_Meat/Item_2"},
+        {"Canvas/Pick_Hand", "Canvas/Categories/Cat_Cheese", "click Canvas/Categories/Cat_Cheese"},
+        {"Canvas/Pick_Hand", "Canvas/Grids/Grid_Cheese/Item_1", "click Canvas/Grids/Grid_Cheese/Item_1"},
         {"Canvas/Pick_Hand", "Canvas/Next", "click Canvas/Next"},
         {"Decoration_Main/Bottle_Step/Bottle_Hand", "Decoration_Main/Bottle_Step/main_botal",
          "click Canvas/Sauce_Panel/Sauce_1"},
         {"Canvas/Pick_Hand", "Canvas/Next", ""}},
-       SubSandwich},
+       Order(2, 1, "", [] { GameManager::Instance()->scene_value = 3; })},
+      // a sauce the bottle does not hold: the hand is on its button
+      {"creamim_the_HotDog",
+       {{"Decoration/Canvas/Sauce_Hand", "Decoration/Canvas/Sauces/Sauce_2",
+         "click Decoration/Canvas/Sauces/Sauce_2"},
+        {"Decoration/Hand_Cheese", "Decoration/Stage/cheese_bowl", ""}},
+       Order(1, 0),
+       "creamim_the_HotDog_by_button"},
       // ---- the counter, packing and the shell (a step whose choice loads the next scene has no input)
       {"Selection",  // the first visit: the dress-up suggestion, closed, brings the first restaurant's hand
        {{"", "", "wait 1.6; click Canvas/Suggest_DressUp/Box/Cross"},
@@ -475,7 +485,8 @@ const std::vector<HintScene>& Scenes() {
 
 std::string CaseName(const ::testing::TestParamInfo<HintScene>& info) {
   std::string n;
-  for (char c : info.param.scene) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  const std::string& name = info.param.name.empty() ? info.param.scene : info.param.name;
+  for (char c : name) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return n;
 }
 
