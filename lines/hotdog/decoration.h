@@ -36,9 +36,8 @@ class simple_hot_Dog_Decoration_controler : public engine::Controller {
   engine::ObjRef Main_grid, uper_layer, Bun, packingscene, canvasobj;
   engine::ObjRef pick_hand;  ///< hint: the ordered toppings, then Next
   bool meat_chosen = false;  ///< a meat is on
-  bool deco_chosen =
-      false;              ///< the order's kind of decoration is on (the sub's cheese, the hot dog's others)
-  bool sauce_on = false;  ///< a sauce is on, by its button or by the bottle
+  bool deco_chosen = false;  ///< the order's kind of extra is on (the sub's cheese, the hot dog's others)
+  bool sauce_on = false;     ///< a sauce is on, by its button or by the bottle
 
   void Start() override;
   void Sub_Grids_enabled_function(int i);

@@ -78,9 +78,8 @@ void spoon_filling_doug::Start() {
   cooking::EnableAnimation(gameObject(), false);
   isActive = false;
   count = 0;
-  cooking::Hint(hand).Drag(gameObject(), Pan()).Until([this] {
-    return count >= 2;
-  });  // hint: a portion into the pan
+  // hint: a portion into the pan, twice
+  cooking::Hint(hand).Drag(gameObject(), Pan()).Until([this] { return count >= 2; });
 }
 
 void spoon_filling_doug::OnTouchDown() {
@@ -156,7 +155,7 @@ void doug_picking::Pan_hand() {
 
 void Dough_Kipper::Start() {
   // hints: the skimmer into the pan for a fried sheet, then with it onto the plate
-  GameObject* sheet = spone_dough.get();
+  engine::ObjRef sheet = spone_dough;
   auto carrying = [sheet] { return sheet && sheet->activeSelf(); };
   cooking::Hint(panhand).Drag(gameObject(), Pan()).Until(carrying);
   cooking::Hint(plate_hand).Drag(gameObject(), plate).When(carrying);
