@@ -108,6 +108,30 @@ bool Bind(sqlite3_stmt* st, const std::string& key, const PrefValue& value) {
   return true;
 }
 
+/// Writes `rows` into the brand-new database `out` as a store of its own (the table with its
+/// checksums, the format number). No journal: a copy cut short is never used, since it replaces a
+/// backup only once it has been read back whole; synchronous=FULL has it on the disk by then.
+/// The copy is a plain rollback-journal file, so a read-only open of it leaves nothing beside it.
+bool WriteCopy(sqlite3* out, const PrefRows& rows) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(out, "PRAGMA journal_mode=OFF", -1, &st, nullptr) != SQLITE_OK) return false;
+  const bool off = sqlite3_step(st) == SQLITE_ROW &&
+                   std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "off") == 0;
+  sqlite3_finalize(st);
+  if (!off || !Exec(out, "PRAGMA synchronous=FULL") || !Exec(out, "BEGIN")) return false;
+  bool ok = Exec(out, kCreateTable) && Exec(out, "PRAGMA user_version=2") &&
+            sqlite3_prepare_v2(out, kUpsert, -1, &st, nullptr) == SQLITE_OK;
+  for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+    Bind(st, it->first, it->second);
+    ok = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  if (ok && Exec(out, "COMMIT")) return true;
+  Exec(out, "ROLLBACK");
+  return false;
+}
+
 /// Prepares a good connection for use: WAL, synchronous=FULL, the table with its checksum
 /// column (added to stores written before checksums, each row's sum filled in), the write
 /// statement. Ends with a real write (the store's format number), so a store that opens but
@@ -258,8 +282,20 @@ bool SqlitePrefs::UseStore(sqlite3* db, const TableRead& read) {
   db_ = db;
   cache_ = read.rows;
   if (!read.damaged.empty()) RepairRows(read.damaged);
+  backed_up_ = NewestBackupRows();
   Checkpoint();
   return true;
+}
+
+std::optional<PrefRows> SqlitePrefs::NewestBackupRows() const {
+  const std::string newest = BackupPaths().front();
+  if (!Exists(newest)) return std::nullopt;
+  Connection bak(newest, SQLITE_OPEN_READONLY, options_.vfs);
+  if (!bak.get()) return std::nullopt;
+  TableRead read = ReadTable(bak.get(), options_.rules);
+  // A backup from before row checksums could not show a flipped bit: it is replaced.
+  if (!read.Good() || !read.has_checksums) return std::nullopt;
+  return std::move(read.rows);
 }
 
 void SqlitePrefs::RepairRows(const std::vector<std::string>& damaged) {
@@ -470,27 +506,31 @@ bool SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
 bool SqlitePrefs::Checkpoint() {
   if (!db_) RetryStore();
   if (!db_) return false;
+  // The newest generation already holds exactly these rows: another copy would only push an older,
+  // different generation out, and write and sync the disk for nothing.
+  if (backed_up_ && SameRows(*backed_up_, cache_)) return true;
   const std::string fresh = path_ + ".bak.tmp";
   RemoveDatabase(fresh);
   bool ok = false;
   {
     Connection out(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options_.vfs);
-    // The copy carries the WAL flag in its header; a plain rollback journal keeps a read-only
-    // open of the backup from leaving -wal and -shm files beside it.
-    ok = out.get() && Exec(out.get(), "PRAGMA synchronous=FULL") && CopyDatabase(db_, out.get()) &&
-         Exec(out.get(), "PRAGMA journal_mode=DELETE");
+    ok = out.get() && IsBlank(out.get()) && WriteCopy(out.get(), cache_);
     if (ok) {
       // Read the copy back: it replaces a generation only when it holds exactly the store.
       const TableRead read = ReadTable(out.get(), options_.rules);
-      ok = read.Good() && SameRows(read.rows, cache_);
+      ok = read.Good() && read.has_checksums && SameRows(read.rows, cache_);
     }
   }
   ok = ok && Rotate(fresh, BackupPaths());
   if (!ok) {
+    // Which generation is newest now is not known for sure: the next checkpoint copies again.
+    backed_up_.reset();
     RemoveDatabase(fresh);
     Log("prefs: could not back up " + path_ + "; the earlier backups are kept");
+    return false;
   }
-  return ok;
+  backed_up_ = cache_;
+  return true;
 }
 
 }  // namespace platform

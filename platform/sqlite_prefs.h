@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/prefs_rows.h"
@@ -30,7 +31,9 @@ namespace platform {
 /// - single rows whose checksum or range fails come back from the newest backup that has them good.
 /// A good store is copied to `path`.bak at open and at every Checkpoint; the two generations
 /// before it are kept as `path`.bak.2 and `path`.bak.3, and a copy replaces nothing until it has
-/// been read back and found equal to the store.
+/// been read back and found equal to the store. When `path`.bak already holds exactly the store's
+/// rows (read back good at open, or written by the last Checkpoint), nothing is copied and the
+/// generations stay as they are.
 class SqlitePrefs : public PrefsBackend {
  public:
   using LogFn = std::function<void(const std::string&)>;
@@ -70,6 +73,8 @@ class SqlitePrefs : public PrefsBackend {
   void OpenChecked();
   bool UseStore(sqlite3* db, const TableRead& read);
   void RepairRows(const std::vector<std::string>& damaged);
+  /// The rows of `path`.bak when it reads back good with its checksums; nullopt otherwise.
+  std::optional<PrefRows> NewestBackupRows() const;
   bool RestoreNewestBackup(std::string& trouble);
   void ReadWhatCan(const std::string& reason);
   void RetryStore();
@@ -81,6 +86,8 @@ class SqlitePrefs : public PrefsBackend {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   PrefRows cache_;
+  /// What `path`.bak is known to hold; nullopt when unknown (then the next Checkpoint copies).
+  std::optional<PrefRows> backed_up_;
   bool in_use_elsewhere_ = false;
   /// Not saving: where the shown progress came from, and what was written since.
   bool retrying_ = false;

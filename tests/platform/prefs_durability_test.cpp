@@ -1,12 +1,14 @@
 // Saved progress on a hostile device: a full disk, a read-only store, a second game on the same
 // folder, flipped bits inside values, a negative wallet, and backup generations.
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +325,102 @@ TEST_F(PrefsDurabilityTest, ARestoreAfterACheckpointKeepsThatOrdersCoins) {
   auto prefs = Open();
   EXPECT_EQ(Coins(*prefs), 50) << AllLogs();
 }
+
+/// Which file each backup generation is (inode and change time), "" for a missing one: a rotation
+/// or a new copy changes the list, an open that only reads the backups does not.
+std::vector<std::string> GenerationFiles(const std::vector<std::string>& paths) {
+  std::vector<std::string> files;
+  for (const auto& path : paths) {
+    struct stat st {};
+    files.push_back(::stat(path.c_str(), &st) != 0
+                        ? ""
+                        : std::to_string(st.st_ino) + "@" + std::to_string(st.st_ctim.tv_sec) + "." +
+                              std::to_string(st.st_ctim.tv_nsec));
+  }
+  return files;
+}
+
+TEST_F(PrefsDurabilityTest, AGenerationIsWrittenOnlyWhenTheRowsChanged) {
+  Open()->Set("TotalCoin", Int(5));
+  const auto backups = Open()->BackupPaths();  // this open backs the 5 coins up
+  const auto first = GenerationFiles(backups);
+  ASSERT_NE(first[0], "");
+  ASSERT_EQ(first[1], "") << "one change, one generation";
+
+  {
+    auto again = Open();  // nothing changed since that backup
+    EXPECT_TRUE(again->Checkpoint());
+    again->Set("TotalCoin", Int(5));  // the same value again
+    EXPECT_TRUE(again->Checkpoint());
+  }
+  { auto again = Open(); }
+  EXPECT_EQ(GenerationFiles(backups), first) << "no copy and no rotation for unchanged rows";
+
+  Open()->Set("TotalCoin", Int(6));
+  { auto changed = Open(); }
+  EXPECT_EQ(CoinsIn(backups[0]), 6);
+  EXPECT_EQ(CoinsIn(backups[1]), 5) << "the earlier generation moved down";
+  {
+    auto prefs = Open();
+    prefs->Set("TotalCoin", Int(7));
+    EXPECT_TRUE(prefs->Checkpoint());
+    EXPECT_TRUE(prefs->Checkpoint());  // the second one has nothing new
+  }
+  EXPECT_EQ((std::vector<int>{CoinsIn(backups[0]), CoinsIn(backups[1]), CoinsIn(backups[2])}),
+            (std::vector<int>{7, 6, 5}))
+      << "the unchanged opens pushed no distinct generation out";
+  EXPECT_TRUE(logs_.empty()) << AllLogs();
+}
+
+struct NewestBackupChange {
+  const char* name;
+  std::function<void(const std::string& bak)> change;
+};
+
+const NewestBackupChange kNewestBackupChanges[] = {
+    {"truncated", [](const std::string& bak) { fs::resize_file(bak, fs::file_size(bak) / 2); }},
+    {"a value edited behind its checksum",
+     [](const std::string& bak) { Sql(bak, "UPDATE prefs SET value = 900 WHERE key = 'TotalCoin'"); }},
+    {"from before row checksums",
+     [](const std::string& bak) {
+       fs::remove(bak);
+       Sql(bak,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+           "INSERT INTO prefs VALUES('TotalCoin', 0, 300);");
+     }},
+    {"deleted", [](const std::string& bak) { fs::remove(bak); }},
+};
+
+void PrintTo(const NewestBackupChange& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class NewestBackupNoLongerGood : public PrefsDurabilityTest,
+                                 public ::testing::WithParamInterface<NewestBackupChange> {};
+
+TEST_P(NewestBackupNoLongerGood, IsReplacedAtTheNextOpenAndADamagedStoreStillComesBack) {
+  Open()->Set("TotalCoin", Int(300));
+  { auto again = Open(); }  // the backup holds the 300 coins
+  GetParam().change(db_ + ".bak");
+  { auto unchanged = Open(); }  // the store did not change, but its backup is no good copy of it
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((db_ + ".bak").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "SELECT sum FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK)
+        << "the new copy has its checksums";
+    sqlite3_close(db);
+  }
+  EXPECT_EQ(CoinsIn(db_ + ".bak"), 300);
+
+  WriteAll(db_, std::string(8192, 'x'));
+  logs_.clear();
+  auto prefs = Open();
+  EXPECT_EQ(Coins(*prefs), 300) << AllLogs();
+  EXPECT_NE(AllLogs().find("restored 1 key from " + db_ + ".bak"), std::string::npos) << AllLogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, NewestBackupNoLongerGood, ::testing::ValuesIn(kNewestBackupChanges),
+                         CaseName());
 
 }  // namespace
 }  // namespace platform
