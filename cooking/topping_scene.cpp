@@ -31,6 +31,10 @@ void ToppingScene::HideAll(const std::vector<engine::ObjRef>& list) {
   for (const auto& o : list) cooking::Hide(o);
 }
 
+void ToppingScene::HideSceneButtons() {
+  for (const engine::ObjRef* b : {&Ok_Btn, &Next_Btn, &Next_Btn_1, &Del_Btn}) cooking::Hide(*b);
+}
+
 void ToppingScene::ResetButtons(const std::vector<engine::ObjRef>& buttons) {
   for (const auto& b : buttons) {
     if (!b) continue;

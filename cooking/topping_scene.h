@@ -39,6 +39,9 @@ class ToppingScene : public engine::Controller {
   static void ResetButtons(const std::vector<engine::ObjRef>& buttons);
   void ResetToppingButtons() { ResetButtons(Scale_Effect); }
   static void HideAll(const std::vector<engine::ObjRef>& list);
+  /// The packing comes over the topping screen: its own buttons go with it, so none shows
+  /// through the packing nor hands the food over a second time.
+  void HideSceneButtons();
   /// hints: touch the burger to put the chosen topping on; the top bun once it is on, until
   /// the packing comes.
   void Hints();

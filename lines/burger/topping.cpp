@@ -50,9 +50,13 @@ void Burger_Topping_MainFriedTamsor::OnCheckNextbtn() {
   if (bun) {
     if (auto* source = Template_generatorFriedTamsor::instance.get(); source && source->All_Burger)
       source->All_Burger->SetParent(bun, true);
+    // The top bun goes into the box with the rest of the burger.
+    for (const auto& top : Burger_Top)
+      if (top) top->SetParent(bun, true);
     bun->localPosition = {0, 8, 0};
   }
   cooking::Show(packing);
+  HideSceneButtons();
   cooking::WinningSound();
   cooking::PraiseParticles();
   Invoke("wait", 0.2);

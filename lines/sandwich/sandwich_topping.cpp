@@ -105,6 +105,7 @@ void SW_Topping_MainTamsorSandwich::Ok_Btn_Topping() {
 
 void SW_Topping_MainTamsorSandwich::OnCheckNextBtn() {
   cooking::Show(packing);
+  HideSceneButtons();
   if (item && sandwich) item->SetParent(sandwich.get(), true);
   if (sandwich) {
     if (packing) sandwich->SetParent(packing.get(), true);
