@@ -458,7 +458,8 @@ const std::vector<HintScene>& Scenes() {
          return steps;
        }()},
       {"Chicken_Selection", {{"Canvas/Choice_Hand", "Canvas/Shapes/Shape3", ""}}, Order(2, 0)},
-      // the ordered sauce, then the packing: a box, both flaps, a flower onto the box
+      // the ordered sauce, then the packing: a box, both flaps (each open flap lies beside the
+      // box), a flower onto the box
       {"6_Chicken_Sauce",
        {{"Sauce_Stage/Sauce_Canvas/Choice_Hand", "Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_2",
          "click Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_2; wait 2.2; click Sauce_Stage/Sauce_Canvas/Next"},
@@ -466,9 +467,9 @@ const std::vector<HintScene>& Scenes() {
          "click PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1; click "
          "PackingScene/Pack_Canvas/NextbtnBoxSelect"},
         {"PackingScene/Folding_Object/Left_Hand", "PackingScene/Folding_Object/Left",
-         "drag PackingScene/Folding_Object/Left PackingScene/Box_Asset/Box 0.3"},
+         "press -2.4 0; move -2 0; move -1.6 0; release"},
         {"PackingScene/Folding_Object/Right_Hand", "PackingScene/Folding_Object/Right",
-         "drag PackingScene/Folding_Object/Right PackingScene/Box_Asset/Box 0.3; wait 1.6; click "
+         "press 2.4 0; move 2 0; move 1.6 0; release; wait 1.6; click "
          "PackingScene/Pack_Canvas/NextbtnBoxDecorate"},
         {"PackingScene/Pack_Canvas/GridHand", "PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1",
          "click PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1"},
