@@ -152,6 +152,9 @@ void Fries_Deco_MainFriesMakeTamsor::OnCheckNextbtn() {
     box->localPosition = {0, 8, 0};
   }
   cooking::Show(packing);
+  // The packing comes over this screen: its panels and buttons go, so none shows through the
+  // packing nor hands the fries over a second time.
+  for (const engine::ObjRef* o : {&Souce_Grid, &Souce_Btn, &Ok_Btn, &Dell_Btn, &Next_Btn}) cooking::Hide(*o);
   cooking::WinningSound();
   cooking::PraiseParticles();
   Invoke("wait", 0.1);
