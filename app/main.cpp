@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 #include "app/commands.h"
@@ -28,11 +30,24 @@ int RunWindow(char** argv) {
   return 1;
 }
 
+/// Ends a headless command. Its sessions have closed their stores and files by now; what is left
+/// (the class registry, the key and scene tables) goes with the process instead of being freed
+/// piece by piece, a twentieth of a driver start. Sanitized builds exit normally for the leak check.
+int Finish(int rc) {
+#if !defined(__SANITIZE_ADDRESS__)
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(rc);
+#endif
+  return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "drive") == 0) return RunDrive(argc - 1, argv + 1);
-  if (argc > 1 && std::strcmp(argv[1], "check") == 0) return RunCheck(argc - 1, argv + 1);
-  if (argc > 1 && std::strcmp(argv[1], "monkey") == 0) return RunMonkey(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "drive") == 0) return Finish(RunDrive(argc - 1, argv + 1));
+  if (argc > 1 && std::strcmp(argv[1], "check") == 0) return Finish(RunCheck(argc - 1, argv + 1));
+  if (argc > 1 && std::strcmp(argv[1], "monkey") == 0) return Finish(RunMonkey(argc - 1, argv + 1));
   return RunWindow(argv);
 }

@@ -52,8 +52,9 @@ int TableShape(sqlite3* db, TableRead& failure) {
   static constexpr Column kShape[] = {
       {"key", "TEXT", 1}, {"type", "INTEGER", 0}, {"value", "", 0}, {"sum", "INTEGER", 0}};
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st,
-                         nullptr) != SQLITE_OK) {
+  // The pragma itself (rows in column order: cid, name, type, notnull, default, pk) compiles
+  // faster than a query over its table-valued form.
+  if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &st, nullptr) != SQLITE_OK) {
     failure = Failed(db, "unreadable schema");
     return 0;
   }
@@ -61,11 +62,11 @@ int TableShape(sqlite3* db, TableRead& failure) {
   bool shape_ok = true;
   int rc = 0;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
     const auto i = static_cast<size_t>(columns);
     if (i >= std::size(kShape) || !name || !type || std::strcmp(name, kShape[i].name) != 0 ||
-        std::strcmp(type, kShape[i].type) != 0 || sqlite3_column_int(st, 2) != kShape[i].pk) {
+        std::strcmp(type, kShape[i].type) != 0 || sqlite3_column_int(st, 5) != kShape[i].pk) {
       shape_ok = false;
     }
     ++columns;
