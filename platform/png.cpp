@@ -6,61 +6,23 @@
 
 #include <zlib.h>
 
+#include "platform/png_bytes.h"
 #include "platform/services.h"
 
 namespace platform {
-namespace {
-
-const std::array<uint32_t, 256>& CrcTable() {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t n = 0; n < 256; ++n) {
-      uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  return table;
-}
-
-uint32_t Crc32(const std::string& bytes, size_t from) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = from; i < bytes.size(); ++i) {
-    c = CrcTable()[(c ^ static_cast<uint8_t>(bytes[i])) & 0xFF] ^ (c >> 8);
-  }
-  return c ^ 0xFFFFFFFFu;
-}
-
-void PutBig32(std::string& out, uint32_t v) {
-  out.push_back(static_cast<char>(v >> 24));
-  out.push_back(static_cast<char>(v >> 16));
-  out.push_back(static_cast<char>(v >> 8));
-  out.push_back(static_cast<char>(v));
-}
-
-void PutChunk(std::string& out, const char* type, const std::string& data) {
-  PutBig32(out, static_cast<uint32_t>(data.size()));
-  std::string typed = type;
-  typed += data;
-  out += typed;
-  PutBig32(out, Crc32(typed, 0));
-}
-
-}  // namespace
 
 std::string EncodePng(const Image& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
     return {};
   }
-  std::string out = "\x89PNG\r\n\x1a\n";
+  std::string out(kPngSignature);
 
   std::string header;
   PutBig32(header, static_cast<uint32_t>(image.width));
   PutBig32(header, static_cast<uint32_t>(image.height));
   header += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, deflate, no filter method, no interlace
-  PutChunk(out, "IHDR", header);
+  PutPngChunk(out, "IHDR", header);
 
   // Each row is written with the filter (none, sub, up, average, Paeth) whose bytes are smallest
   // as signed values: the usual rule of thumb, and flat game screens shrink to a few per cent.
@@ -103,8 +65,8 @@ std::string EncodePng(const Image& image) {
                 static_cast<uLong>(raw.size()), 6) != Z_OK)
     return {};
   zlib.resize(size);
-  PutChunk(out, "IDAT", zlib);
-  PutChunk(out, "IEND", {});
+  PutPngChunk(out, "IDAT", zlib);
+  PutPngChunk(out, "IEND", {});
   return out;
 }
 

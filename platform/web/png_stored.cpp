@@ -1,43 +1,13 @@
 // PNG encoding for the web build, which has no zlib: the image data in stored (uncompressed)
 // deflate blocks, with the CRC and Adler checksums PNG readers check.
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "platform/png_bytes.h"
 #include "platform/services.h"
 
 namespace platform {
-namespace {
-
-uint32_t Crc(const std::string& bytes, size_t from) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t n = 0; n < 256; ++n) {
-      uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = from; i < bytes.size(); ++i)
-    c = table[(c ^ static_cast<uint8_t>(bytes[i])) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-void Put32(std::string& out, uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<char>((v >> s) & 0xFF));
-}
-
-void Chunk(std::string& out, const char* type, const std::string& data) {
-  Put32(out, static_cast<uint32_t>(data.size()));
-  const size_t start = out.size();
-  out += type;
-  out += data;
-  Put32(out, Crc(out, start));
-}
-
-}  // namespace
 
 std::string EncodePng(const Image& image) {
   if (image.width <= 0 || image.height <= 0 || image.rgba.size() != size_t(image.width) * image.height * 4)
@@ -62,15 +32,15 @@ std::string EncodePng(const Image& image) {
     at += n;
     if (last) break;
   }
-  Put32(z, (b << 16) | a);
-  std::string out = "\x89PNG\r\n\x1a\n";
+  PutBig32(z, (b << 16) | a);
+  std::string out(kPngSignature);
   std::string ihdr;
-  Put32(ihdr, static_cast<uint32_t>(image.width));
-  Put32(ihdr, static_cast<uint32_t>(image.height));
+  PutBig32(ihdr, static_cast<uint32_t>(image.width));
+  PutBig32(ihdr, static_cast<uint32_t>(image.height));
   ihdr += std::string("\x08\x06\x00\x00\x00", 5);
-  Chunk(out, "IHDR", ihdr);
-  Chunk(out, "IDAT", z);
-  Chunk(out, "IEND", "");
+  PutPngChunk(out, "IHDR", ihdr);
+  PutPngChunk(out, "IDAT", z);
+  PutPngChunk(out, "IEND", "");
   return out;
 }
 
