@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/draw/sparkle_art.h"
+
 namespace desktop {
 namespace {
 
@@ -210,22 +212,8 @@ TextTexture ArtCache::Text(const std::string& text, int pixelSize, SDL_Color col
 }
 
 SDL_Texture* ArtCache::Sparkle() {
-  if (sparkle_) return sparkle_;
-  PictureArt art;
-  ShapePart star;
-  star.kind = ShapePart::Kind::Star;
-  star.points = 4;
-  star.inner = 0.28f;
-  star.fill = {1, 1, 1, 1};
-  star.outline.reset();
-  ShapePart glow;
-  glow.kind = ShapePart::Kind::Ellipse;
-  glow.x = glow.y = 0.3f;
-  glow.w = glow.h = 0.4f;
-  glow.fill = {1, 1, 1, 0.9f};
-  glow.outline.reset();
-  art.parts = {star, glow};
-  sparkle_ = Upload(Rasterise(art, 48, 48));
+  if (!sparkle_)
+    sparkle_ = Upload(Rasterise(drawing::SparkleArt(), drawing::kSparkleSide, drawing::kSparkleSide));
   return sparkle_;
 }
 

@@ -1,10 +1,11 @@
-// Draws a runtime's scene: world sprites in drawing order (with masks, flips, tint, wobble and
-// sparkles), then the interface canvases by sort order (images with fill, labels, buttons).
+// Paints a runtime's scene in the window: the frame's draw list (app/draw/draw_list.h) through the
+// SDL renderer, with the art cache's textures.
 #pragma once
 
 #include <SDL.h>
 
 #include "app/desktop/art_cache.h"
+#include "app/draw/draw_list.h"
 #include "engine/runtime.h"
 
 namespace desktop {
@@ -20,19 +21,13 @@ class SceneDrawer {
   int drawnLastFrame() const { return drawn_; }
 
  private:
-  struct MaskRect {
-    SDL_Rect rect;
-  };
-  void DrawWorld(const engine::Runtime& rt);
-  void DrawCanvas(const engine::Runtime& rt, const engine::GameObject* canvas);
-  void DrawUIObject(const engine::Runtime& rt, const engine::GameObject* o);
-  void DrawSprite(const engine::Runtime& rt, const engine::GameObject* o, const std::vector<SDL_Rect>& masks);
-  void DrawWorldLabel(const engine::Runtime& rt, const engine::GameObject* o);
-  void DrawSparkles(const engine::Runtime& rt, const engine::GameObject* o, SDL_FPoint centre, float unit);
-  bool OnScreen(const engine::Runtime& rt, SDL_FPoint centre, float radius) const;
+  bool Paint(const drawing::DrawItem& d);
+  void PaintPicture(const drawing::DrawItem& d, SDL_Texture* t);
+  bool PaintText(const drawing::DrawItem& d);
 
   SDL_Renderer* renderer_;
   ArtCache& art_;
+  drawing::DrawList list_;  // kept, so its room is reused frame after frame
   int drawn_ = 0;
 };
 

@@ -14,11 +14,19 @@ void dc_begin(int r, int g, int b);
 int dc_picture_new(const uint8_t* rgba, int w, int h, const char* label, int r, int g, int b, int labelPx,
                    double labelX, double labelY, double labelMaxW, int rim);
 void dc_picture_free(int id);
+/// A picture from PNG file bytes, decoded by the browser in the background (refused when either
+/// side is over `maxSide`); its id at once, drawn once dc_picture_state says it is decoded.
+int dc_picture_decode(const uint8_t* png, int length, int maxSide);
+/// 1 when the picture can be drawn, 0 while it is being decoded, -1 when it failed or is gone.
+int dc_picture_state(int id);
 /// Draws a picture centred at (cx, cy), w x h, turned by `angle`, mirrored, tinted (multiplied by
 /// r, g, b) and faded; `fill` < 1 draws only that fraction from the left.
 void dc_draw(int id, double cx, double cy, double w, double h, double angle, int flipX, int flipY, int r,
              int g, int b, double alpha, double fill);
-void dc_rect(double x, double y, double w, double h, int r, int g, int b, double alpha);
+/// A plain rectangle centred at (cx, cy), w x h, turned by `angle`, of one colour and opacity;
+/// `fill` < 1 draws only that fraction from the left.
+void dc_panel(double cx, double cy, double w, double h, double angle, int r, int g, int b, double alpha,
+              double fill);
 /// A text centred at (cx, cy): `px` high, wrapped at `wrapW` (0: one line), shrunk to `maxH` (0: any).
 void dc_text(const char* text, int px, int r, int g, int b, double alpha, double wrapW, double maxH,
              double cx, double cy, double angle);

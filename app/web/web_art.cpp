@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/draw/sparkle_art.h"
 #include "app/web/canvas_calls.h"
 
 namespace web {
@@ -41,7 +42,15 @@ bool WebArt::DrawsEmoji(const desktop::PictureArt& art) {
   return true;
 }
 
+void WebArt::SetFileFolder(const std::string& folder, std::function<void(const std::string&)> log) {
+  files_ = std::make_unique<WebFilePictures>(folder, std::move(log));
+}
+
 int WebArt::Picture(const std::string& name, float width, float height, bool withLabel) {
+  if (files_ && table_.count(name) == 0) {
+    WebFilePictures::Found file = files_->Get(name);
+    if (file.id || file.pending) return file.id;
+  }
   desktop::PictureSize fit = desktop::PictureSizeFor(width, height);
   int longSide = fit.longSide;
   auto key = std::make_tuple(name, fit.shapeClass, withLabel);
@@ -98,22 +107,9 @@ int WebArt::Picture(const std::string& name, float width, float height, bool wit
 
 int WebArt::Sparkle() {
   if (sparkle_) return sparkle_;
-  desktop::PictureArt art;
-  desktop::ShapePart star;
-  star.kind = desktop::ShapePart::Kind::Star;
-  star.points = 4;
-  star.inner = 0.28f;
-  star.fill = {1, 1, 1, 1};
-  star.outline.reset();
-  desktop::ShapePart glow;
-  glow.kind = desktop::ShapePart::Kind::Ellipse;
-  glow.x = glow.y = 0.3f;
-  glow.w = glow.h = 0.4f;
-  glow.fill = {1, 1, 1, 0.9f};
-  glow.outline.reset();
-  art.parts = {star, glow};
-  desktop::Pixels px = desktop::Rasterise(art, 48, 48);
-  sparkle_ = dc_picture_new(px.rgba.data(), 48, 48, "", 0, 0, 0, 0, 0, 0, 0, 0);
+  constexpr int kSide = drawing::kSparkleSide;
+  desktop::Pixels px = desktop::Rasterise(drawing::SparkleArt(), kSide, kSide);
+  sparkle_ = dc_picture_new(px.rgba.data(), kSide, kSide, "", 0, 0, 0, 0, 0, 0, 0, 0);
   return sparkle_;
 }
 

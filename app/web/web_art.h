@@ -2,13 +2,16 @@
 // the browser's own colour emoji, each kept as a canvas on the page (an id) per size class.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/desktop/picture_art.h"
+#include "app/web/web_file_pictures.h"
 
 namespace web {
 
@@ -16,8 +19,13 @@ class WebArt {
  public:
   explicit WebArt(const std::string& spritesJson);
 
-  /// The picture's canvas for drawing at about `width` x `height` pixels (0: none); without its own
-  /// label when `withLabel` is false (the scene writes a text on it).
+  /// Pictures named like a PNG file ("SelfCrossPromo_0.png") without an entry of their own are
+  /// drawn from that file in `folder` (the data folder) once the browser has decoded it; a missing
+  /// or broken file draws as an unknown picture. `log` gets one line per file that does not load.
+  void SetFileFolder(const std::string& folder, std::function<void(const std::string&)> log);
+
+  /// The picture's canvas for drawing at about `width` x `height` pixels (0: none, or a file still
+  /// being decoded); without its own label when `withLabel` is false (the scene writes a text on it).
   int Picture(const std::string& name, float width, float height, bool withLabel = true);
   /// True for a picture with no transparent pixel.
   bool Opaque(int id) const { return opaque_.count(id) != 0; }
@@ -32,6 +40,7 @@ class WebArt {
 
   std::vector<std::string> problems_;
   std::map<std::string, desktop::PictureArt> table_;
+  std::unique_ptr<WebFilePictures> files_;
   struct Made {
     int id = 0;
     int longSide = 0;

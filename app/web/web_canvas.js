@@ -195,8 +195,40 @@ mergeInto(LibraryManager.library, {
       c.fillText(text, lx, ly);
     }
     var id = P.nextPicture++;
-    P.pictures[id] = {canvas: cv, tints: new Map()};
+    P.pictures[id] = {canvas: cv, tints: new Map(), failed: false};
     return id;
+  },
+  dc_picture_decode__deps: ['$dinerPage'],
+  dc_picture_decode: function (png, length, maxSide) {
+    var P = dinerPage, id = P.nextPicture++;
+    var pic = {canvas: null, tints: new Map(), failed: false};
+    P.pictures[id] = pic;
+    var fail = function () { pic.failed = true; };
+    if (typeof createImageBitmap !== 'function') {
+      fail();
+      return id;
+    }
+    // A copy: the game's memory may move while the browser decodes.
+    var bytes = HEAPU8.slice(png, png + length);
+    createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(function (bitmap) {
+      if (P.pictures[id] !== pic || bitmap.width < 1 || bitmap.height < 1 || bitmap.width > maxSide ||
+          bitmap.height > maxSide) {
+        bitmap.close();
+        return fail();
+      }
+      var cv = document.createElement('canvas');
+      cv.width = bitmap.width;
+      cv.height = bitmap.height;
+      cv.getContext('2d').drawImage(bitmap, 0, 0);
+      bitmap.close();
+      pic.canvas = cv;
+    }, fail);
+    return id;
+  },
+  dc_picture_state__deps: ['$dinerPage'],
+  dc_picture_state: function (id) {
+    var pic = dinerPage.pictures[id];
+    return !pic || pic.failed ? -1 : pic.canvas ? 1 : 0;
   },
   dc_picture_free__deps: ['$dinerPage'],
   dc_picture_free: function (id) {
@@ -205,7 +237,7 @@ mergeInto(LibraryManager.library, {
   dc_draw__deps: ['$dinerPage'],
   dc_draw: function (id, cx, cy, w, h, angle, flipX, flipY, r, g, b, alpha, fill) {
     var P = dinerPage, pic = P.pictures[id];
-    if (!pic || alpha <= 0) return;
+    if (!pic || !pic.canvas || alpha <= 0) return;
     var c = P.ctx, img = P.tinted(pic, r, g, b);
     var a = angle * Math.PI / 180, cs = Math.cos(a), sn = Math.sin(a);
     var fx = flipX ? -1 : 1, fy = flipY ? -1 : 1;
@@ -217,13 +249,13 @@ mergeInto(LibraryManager.library, {
       c.drawImage(img, 0, 0, Math.max(1, img.width * fill), img.height, -w / 2, -h / 2, w * fill, h);
     }
   },
-  dc_rect__deps: ['$dinerPage'],
-  dc_rect: function (x, y, w, h, r, g, b, alpha) {
-    var c = dinerPage.ctx;
-    c.setTransform(1, 0, 0, 1, 0, 0);
+  dc_panel__deps: ['$dinerPage'],
+  dc_panel: function (cx, cy, w, h, angle, r, g, b, alpha, fill) {
+    var c = dinerPage.ctx, a = angle * Math.PI / 180, cs = Math.cos(a), sn = Math.sin(a);
+    c.setTransform(cs, sn, -sn, cs, cx, cy);
     c.globalAlpha = alpha;
     c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-    c.fillRect(x, y, w, h);
+    c.fillRect(-w / 2, -h / 2, w * fill, h);
   },
   dc_text__deps: ['$dinerPage'],
   dc_text: function (text, px, r, g, b, alpha, wrap, maxH, cx, cy, angle) {

@@ -1,17 +1,12 @@
-// Draws a runtime's scene on the page's canvas, as the desktop window draws it: world sprites in
-// drawing order (masks, flips, tint, wobble, sparkles), then the interface canvases by sort order.
+// Paints a runtime's scene on the page's canvas: the frame's draw list (app/draw/draw_list.h)
+// through the page's Canvas 2D calls, with the page's pictures.
 #pragma once
 
-#include <vector>
-
+#include "app/draw/draw_list.h"
 #include "app/web/web_art.h"
 #include "engine/runtime.h"
 
 namespace web {
-
-struct ClipRect {
-  float x = 0, y = 0, w = 0, h = 0;
-};
 
 class WebDrawer {
  public:
@@ -22,14 +17,10 @@ class WebDrawer {
   int drawnLastFrame() const { return drawn_; }
 
  private:
-  void DrawWorld(const engine::Runtime& rt);
-  void DrawCanvas(const engine::Runtime& rt, const engine::GameObject* canvas);
-  void DrawUIObject(const engine::Runtime& rt, const engine::GameObject* o);
-  void DrawSprite(const engine::Runtime& rt, const engine::GameObject* o, const std::vector<ClipRect>& masks);
-  void DrawWorldLabel(const engine::Runtime& rt, const engine::GameObject* o);
-  void DrawSparkles(const engine::Runtime& rt, const engine::GameObject* o, float cx, float cy, float unit);
+  bool Paint(const drawing::DrawItem& d);
 
   WebArt& art_;
+  drawing::DrawList list_;  // kept, so its room is reused frame after frame
   int drawn_ = 0;
 };
 

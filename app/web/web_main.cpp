@@ -44,6 +44,7 @@ class WebPlayer {
     rt.screenHeight = kHeight;
     art_ = std::make_unique<web::WebArt>(std::string(kAssets) + "/sprites.json");
     audio_ = std::make_unique<web::WebAudio>(std::string(kAssets) + "/sounds.json");
+    art_->SetFileFolder(kData, [this](const std::string& line) { game_.services->Log(line); });
     for (const auto& p : art_->problems()) game_.services->Log("sprites: " + p);
     for (const auto& p : audio_->problems()) game_.services->Log("sounds: " + p);
     rt.SetAudioOut(audio_.get());

@@ -8,21 +8,16 @@ screen; a portrait window shows the "turn your device" hint.
 
 Usage: browser_test.py --page DIR [--shots DIR]   (exits 77 when the page or the browser is missing)
 """
-import argparse
 import json
 import os
-import shutil
 import struct
-import subprocess
 import sys
-import tempfile
 import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import webdriver  # noqa: E402
 
-SKIP = 77
 
 
 def png_pixels(png):
@@ -150,32 +145,13 @@ class Page:
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--page", required=True)
-    ap.add_argument("--shots", default=None)
-    args = ap.parse_args()
-    if not os.path.exists(os.path.join(args.page, "diner.wasm")):
-        print(f"the web page is not built in {args.page} (scripts/web --build-only builds it)")
-        return SKIP
-    for tool in ("chromium", "chromedriver"):
-        if not shutil.which(tool):
-            print(f"{tool} is not installed (scripts/web installs Debian's chromium and chromium-driver)")
-            return SKIP
-    shots = args.shots or tempfile.mkdtemp(prefix="diner-web-shots-")
-    os.makedirs(shots, exist_ok=True)
-    port = webdriver.free_port()
-    server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1",
-                               "--directory", args.page], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    url = f"http://127.0.0.1:{port}/?seed=5"
-    b = None
-    try:
-        for _ in range(50):
-            try:
-                webdriver.urllib.request.urlopen(f"http://127.0.0.1:{port}/index.html", timeout=2).close()
-                break
-            except OSError:
-                time.sleep(0.1)
-        b = webdriver.Browser(1280, 800, log_dir=shots)
+    page, shots = webdriver.page_test_args("diner-web-shots-")
+    with webdriver.PageServer(page) as server:
+        return play(server.url + "/?seed=5", shots)
+
+
+def play(url, shots):
+    with webdriver.Browser(1280, 800, log_dir=shots) as b:
         page = Page(b, shots)
         b.get(url)
         page.ready()
@@ -253,11 +229,6 @@ def main():
         print(f"web page played in chromium: splash, menu, back key, selection, pizza dough; "
               f"coins kept over a reload and repaired after damage; screenshots in {shots}")
         return 0
-    finally:
-        if b:
-            b.close()
-        server.terminate()
-        server.wait(10)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ Usage: page_bench.py --page DIR [--scene 5-pouring] [--frames 600]
 """
 import argparse
 import os
-import subprocess
 import sys
 import time
 import urllib.parse
@@ -28,16 +27,15 @@ def main():
     print(f"download: {total / 1e6:.2f} MB (wasm {sizes['diner.wasm'] / 1e6:.2f} MB, data "
           f"{sizes['diner.data'] / 1e6:.2f} MB, script and page {(sizes['diner.js'] + sizes['index.html']) / 1e6:.2f} MB;"
           f" goal under 10 MB)")
-    port = webdriver.free_port()
-    server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1",
-                               "--directory", args.page], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    b = None
-    try:
-        time.sleep(0.5)
-        b = webdriver.Browser(1280, 800)
-        query = urllib.parse.urlencode({"scene": args.scene, "bench": args.frames, "seed": 1})
-        b.get(f"http://127.0.0.1:{port}/?{query}")
-        end = time.time() + 60 + args.frames / 10
+    with webdriver.PageServer(args.page) as server:
+        return bench(server.url, args.scene, args.frames)
+
+
+def bench(url, scene, frames):
+    with webdriver.Browser(1280, 800) as b:
+        query = urllib.parse.urlencode({"scene": scene, "bench": frames, "seed": 1})
+        b.get(f"{url}/?{query}")
+        end = time.time() + 60 + frames / 10
         while time.time() < end:
             lines = [l for l in b.js("return window.dinerLog || []") if "bench:" in l or l.startswith("error")]
             if lines:
@@ -46,11 +44,6 @@ def main():
             time.sleep(0.5)
         print("the page printed no bench line")
         return 1
-    finally:
-        if b:
-            b.close()
-        server.terminate()
-        server.wait(10)
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
 """A small WebDriver client (W3C protocol over HTTP, standard library only) for Debian's chromium
 and chromedriver: start both, load pages, run scripts, send pointer actions, take screenshots."""
+import argparse
 import base64
 import json
 import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 import urllib.error
@@ -16,6 +18,59 @@ def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
+
+
+# The exit code ctest reads as "skipped".
+SKIP = 77
+
+
+def page_test_args(shots_prefix):
+    """The arguments of a test of the built page (--page DIR [--shots DIR]) as (page, shots folder);
+    exits SKIP when the page is not built or there is no browser."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--page", required=True)
+    ap.add_argument("--shots", default=None)
+    args = ap.parse_args()
+    why = cannot_run(args.page)
+    if why:
+        print(why)
+        sys.exit(SKIP)
+    shots = args.shots or tempfile.mkdtemp(prefix=shots_prefix)
+    os.makedirs(shots, exist_ok=True)
+    return args.page, shots
+
+
+def cannot_run(page):
+    """Why the page's browser tests cannot run here (the page is not built, or no browser); None when they can."""
+    if not os.path.exists(os.path.join(page, "diner.wasm")):
+        return f"the web page is not built in {page} (scripts/web --build-only builds it)"
+    for tool in ("chromium", "chromedriver"):
+        if not shutil.which(tool):
+            return f"{tool} is not installed (scripts/web installs Debian's chromium and chromium-driver)"
+    return None
+
+
+class PageServer:
+    """A folder served on 127.0.0.1 at a free port, answering once made; a context manager."""
+
+    def __init__(self, folder):
+        self.port = free_port()
+        self.url = f"http://127.0.0.1:{self.port}"
+        self.process = subprocess.Popen([sys.executable, "-m", "http.server", str(self.port), "--bind", "127.0.0.1",
+                                         "--directory", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            try:
+                urllib.request.urlopen(f"{self.url}/index.html", timeout=2).close()
+                break
+            except OSError:
+                time.sleep(0.1)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait(10)
 
 
 class WebDriverError(RuntimeError):
@@ -86,6 +141,12 @@ class Browser:
     def key(self, value):
         self.cmd("POST", "/actions", {"actions": [{"type": "key", "id": "keys", "actions": [
             {"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]}]})
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
 
     def close(self):
         try:
