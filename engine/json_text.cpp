@@ -1,6 +1,9 @@
 // JSON text with nesting bounds.
 #include "engine/json_text.h"
 
+#include <list>
+#include <mutex>
+
 namespace engine {
 
 Value ParseJson(const std::string& text, std::string* tooDeep, int maxDepth) {
@@ -28,6 +31,39 @@ Value ParseJson(const std::string& text, std::string* tooDeep, int maxDepth) {
     }
   }
   return Value::parse(text, nullptr, false);
+}
+
+std::shared_ptr<const ParsedFile> ParseSceneFile(const std::string& text) {
+  // The game's scene and prefab files are 1.4 MB of text together, the largest 100 KB; the monkey
+  // and a player move among a handful of scenes and the prefabs they share. Large generated
+  // scenes (benchmarks, tests) are parsed every time rather than held on to.
+  constexpr size_t kKeptFiles = 32, kKeptBytes = 4 << 20, kLargestKept = 512 << 10;
+  struct Kept {
+    std::string text;
+    std::shared_ptr<const ParsedFile> parsed;
+  };
+  static std::mutex mutex;
+  static std::list<Kept> kept;  // most recently used first
+  static size_t keptBytes = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+      if (it->text.size() != text.size() || it->text != text) continue;
+      kept.splice(kept.begin(), kept, it);
+      return kept.front().parsed;
+    }
+  }
+  auto parsed = std::make_shared<ParsedFile>();
+  parsed->doc = ParseJson(text, &parsed->tooDeep);
+  if (text.size() > kLargestKept) return parsed;
+  std::lock_guard<std::mutex> lock(mutex);
+  kept.push_front({text, parsed});
+  keptBytes += text.size();
+  while (kept.size() > kKeptFiles || keptBytes > kKeptBytes) {
+    keptBytes -= kept.back().text.size();
+    kept.pop_back();
+  }
+  return parsed;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // is parsed (with one line saying so), so no deep document reaches a recursive reader.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,5 +19,16 @@ inline constexpr int kMaxJsonNesting = 4 * kMaxNesting;
 /// Parses `text` without exceptions: a discarded value when it is not JSON. When arrays and
 /// objects nest deeper than `maxDepth`, it is discarded too and `tooDeep` says so.
 Value ParseJson(const std::string& text, std::string* tooDeep, int maxDepth = kMaxJsonNesting);
+
+/// A scene or prefab file parsed: what ParseJson gave for its text.
+struct ParsedFile {
+  Value doc;
+  std::string tooDeep;
+};
+
+/// ParseJson of a scene or prefab file's text, shared and kept for the run: a scene entered again
+/// or a prefab that many scenes use is parsed once. Texts are compared whole, so a file that
+/// changed is parsed again; the most recently used few are kept.
+std::shared_ptr<const ParsedFile> ParseSceneFile(const std::string& text);
 
 }  // namespace engine

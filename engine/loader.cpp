@@ -57,8 +57,9 @@ GameObject* SceneBuilder::Build(const Value& spec, GameObject* parent, const std
            "unknown prefab \"" + name + "\"");
       return nullptr;
     }
-    std::string tooDeep;
-    const Value& doc = prefabDocs_.emplace_back(ParseJson(*text, &tooDeep));
+    const ParsedFile& file = *prefabDocs_.emplace_back(ParseSceneFile(*text));
+    const Value& doc = file.doc;
+    const std::string& tooDeep = file.tooDeep;
     if (!tooDeep.empty()) {
       Fail(name, "prefab \"" + name + "\": " + tooDeep);
       return nullptr;

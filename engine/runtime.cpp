@@ -219,8 +219,9 @@ GameObject* Runtime::InstantiatePrefab(const std::string& prefab, GameObject* pa
     Error("no prefab named \"" + prefab + "\"");
     return nullptr;
   }
-  std::string tooDeep;
-  Value doc = ParseJson(*text, &tooDeep);
+  const auto parsed = ParseSceneFile(*text);
+  const Value& doc = parsed->doc;
+  const std::string& tooDeep = parsed->tooDeep;
   std::vector<GameObject*> roots;
   std::vector<std::string> errors;
   if (!tooDeep.empty()) errors.push_back("prefabs/" + prefab + ".json: (file): " + tooDeep);
@@ -386,8 +387,9 @@ bool Runtime::LoadSceneNow(const std::string& name, std::string* error) {
     Error(e);
     return false;
   }
-  std::string tooDeep;
-  Value doc = ParseJson(*text, &tooDeep);
+  const auto parsed = ParseSceneFile(*text);
+  const Value& doc = parsed->doc;
+  const std::string& tooDeep = parsed->tooDeep;
   std::vector<ObjectId> oldRoots = sceneRoots_;
   std::vector<GameObject*> roots;
   std::vector<std::string> errors;

@@ -2,9 +2,9 @@
 // controller fields once every object exists. Internal to the loader and the component readers.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,7 +91,8 @@ class SceneBuilder {
   std::vector<PendingRef> refs_;
   std::vector<PendingFields> fields_;
   std::vector<PendingCheck> checks_;
-  std::deque<Value> prefabDocs_;  ///< prefab files read while building (the layers point into them)
+  /// Prefab files read while building (the layers point into them).
+  std::vector<std::shared_ptr<const ParsedFile>> prefabDocs_;
 };
 
 /// Reads the component that `key` names into `o`; false when no component has that key.
