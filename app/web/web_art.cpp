@@ -58,14 +58,12 @@ int WebArt::Picture(const std::string& name, float width, float height, bool wit
   if (it != pictures_.end() && it->second.longSide >= longSide) return it->second.id;
   if (it != pictures_.end()) {
     dc_picture_free(it->second.id);
-    opaque_.erase(it->second.id);
     bytes_ -= it->second.bytes;
     pictures_.erase(it);
   }
   if (bytes_ > kPictureBudget) {
     for (auto& [k, p] : pictures_) dc_picture_free(p.id);
     pictures_.clear();
-    opaque_.clear();
     bytes_ = 0;
   }
   int w = fit.width, h = fit.height;
@@ -97,9 +95,6 @@ int WebArt::Picture(const std::string& name, float width, float height, bool wit
   int id = dc_picture_new(px.rgba.data(), px.width, px.height, label.c_str(), int(c.r * 255), int(c.g * 255),
                           int(c.b * 255), size, box[0] + box[2] / 2, box[1] + art.labelY * box[3],
                           box[2] * 0.92f, rim ? 1 : 0);
-  bool opaque = true;
-  for (size_t i = 3; i < px.rgba.size() && opaque; i += 4) opaque = px.rgba[i] == 255;
-  if (opaque && label.empty()) opaque_[id] = true;
   pictures_[key] = {id, longSide, px.rgba.size()};
   bytes_ += px.rgba.size();
   return id;

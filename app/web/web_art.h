@@ -27,8 +27,6 @@ class WebArt {
   /// The picture's canvas for drawing at about `width` x `height` pixels (0: none, or a file still
   /// being decoded); without its own label when `withLabel` is false (the scene writes a text on it).
   int Picture(const std::string& name, float width, float height, bool withLabel = true);
-  /// True for a picture with no transparent pixel.
-  bool Opaque(int id) const { return opaque_.count(id) != 0; }
   /// A soft white four-pointed sparkle (particles).
   int Sparkle();
   const std::vector<std::string>& problems() const { return problems_; }
@@ -47,7 +45,6 @@ class WebArt {
     size_t bytes = 0;
   };
   std::map<std::tuple<std::string, int, bool>, Made> pictures_;
-  std::map<int, bool> opaque_;
   size_t bytes_ = 0;
   int rasterised_ = 0, sparkle_ = 0;
   std::map<std::string, std::optional<desktop::Pixels>> glyphs_;
