@@ -90,6 +90,15 @@ bool Draggable(const GameObject* o) {
   return !any;
 }
 
+// True when an interface object that takes touches lies over `o` at canvas point `cp` and is
+// not `o` or a part of it: a touch there goes to it.
+bool Covered(const GameObject* o, Vec2 cp) {
+  const GameObject* top = engine::RT().HitTestUI(cp);
+  for (const GameObject* p = top; p; p = p->parent())
+    if (p == o) return false;
+  return top != nullptr;
+}
+
 }  // namespace
 
 bool HintHand::Touchable(const GameObject* o) {
@@ -100,6 +109,9 @@ bool HintHand::Touchable(const GameObject* o) {
   auto& rt = engine::RT();
   Vec2 at = rt.WorldToScreen(AimPoint(o));
   if (at.x < 0 || at.y < 0 || at.x > rt.screenWidth || at.y > rt.screenHeight) return false;
+  // Under a panel or pop-up that takes the touch instead (a dimmed suggestion, a price box):
+  // nothing a child can reach either.
+  if (Covered(o, rt.ScreenToCanvas(at))) return false;
   // What catches a touch: a collider with area, a button, an image that takes touches.
   if (o->button) return o->button->interactable;
   if (o->collider) return o->collider->enabled && !Zero(o->collider->size.x) && !Zero(o->collider->size.y);

@@ -8,8 +8,8 @@
 //    comes and goes with the line's own show and hide calls, in the step's own order);
 //  - the thing to touch is in play and can be touched: active, on the screen, not shrunk to
 //    nothing, its collider or button switched on (the steps are chained by switching those on
-//    and off, so a hand never points at something that cannot be done yet, or any more), and a
-//    thing to drag still has its drag controller;
+//    and off, so a hand never points at something that cannot be done yet, or any more), no
+//    pop-up or panel lies over it, and a thing to drag still has its drag controller;
 //  - the finger is off the screen, and has been a moment (the child is doing something), or
 //    for a drop the finger is carrying the thing;
 //  - the step's own "done" test, when it has one, does not hold, and its "turn" test, when it
@@ -59,8 +59,8 @@ class HintHand : public engine::Controller {
   /// The world point the hand's fingertip is on.
   static engine::Vec3 Fingertip(const engine::GameObject* hand);
   /// True when `o` is in play and can be touched now: active, not shrunk to nothing, on the
-  /// screen, and its collider, button or touch-taking image switched on (a touch area may have
-  /// no picture).
+  /// screen, not under a panel that takes the touch instead, and its collider, button or
+  /// touch-taking image switched on (a touch area may have no picture).
   static bool Touchable(const engine::GameObject* o);
   /// True while the finger is down on `o`.
   static bool Held(const engine::GameObject* o);

@@ -153,17 +153,26 @@ void DrawChooserOrder(int item, int kind) {
 }
 }  // namespace
 
+void selection_modeRovan::Start() {
+  // the order is drawn once a kind is chosen, so any will do: the first
+  cooking::Hint(Choice_Hand).Tap(cooking::ButtonCalling("SimpleHot_Dog", {}, gameObject())).Until([this] {
+    return chosen_;
+  });
+}
 void selection_modeRovan::SimpleHot_Dog() {
+  chosen_ = true;
   GameManager::Instance()->scene_value = 2;
   DrawChooserOrder(order_menu::kHotDog, order_menu::kSimpleHotDog);
   Invoke("Invoke_func_simple", 0.2);
 }
 void selection_modeRovan::japanies_Hot_Dog() {
+  chosen_ = true;
   GameManager::Instance()->scene_value = 1;
   DrawChooserOrder(order_menu::kHotDog, order_menu::kJapaneseHotDog);
   Invoke("Invoke_func_japanies", 0.2);
 }
 void selection_modeRovan::Subway_sandwich() {
+  chosen_ = true;
   GameManager::Instance()->scene_value = 3;
   DrawChooserOrder(order_menu::kSubwaySandwich, -1);
   Invoke("subway_func_Invoke", 0.2);
@@ -272,7 +281,8 @@ DINER_REGISTER(Selection_Ulo, "Selection_Ulo") {
 
 DINER_REGISTER(selection_modeRovan, "selection_modeRovan") {
   using S = selection_modeRovan;
-  r.Method("SimpleHot_Dog", &S::SimpleHot_Dog)
+  r.Field("Choice_Hand", &S::Choice_Hand)
+      .Method("SimpleHot_Dog", &S::SimpleHot_Dog)
       .Method("japanies_Hot_Dog", &S::japanies_Hot_Dog)
       .Method("Subway_sandwich", &S::Subway_sandwich)
       .Method("Invoke_func_simple", &S::Invoke_func_simple)

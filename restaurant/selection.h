@@ -60,12 +60,17 @@ class Selection_Ulo : public OrderRulesHost {
 /// The hot-dog mode chooser: simple hot dog, Japanese hot dog, subway sandwich.
 class selection_modeRovan : public engine::Controller {
  public:
+  engine::ObjRef Choice_Hand;  ///< hint on a kind (any will do: the first) until one is chosen
+  void Start() override;
   void SimpleHot_Dog();
   void japanies_Hot_Dog();
   void Subway_sandwich();
   void Invoke_func_simple();
   void Invoke_func_japanies();
   void subway_func_Invoke();
+
+ private:
+  bool chosen_ = false;
 };
 
 /// The recipe hint of the making scenes.
