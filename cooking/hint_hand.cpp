@@ -109,13 +109,17 @@ bool HintHand::Touchable(const GameObject* o) {
   auto& rt = engine::RT();
   Vec2 at = rt.WorldToScreen(AimPoint(o));
   if (at.x < 0 || at.y < 0 || at.x > rt.screenWidth || at.y > rt.screenHeight) return false;
-  // Under a panel or pop-up that takes the touch instead (a dimmed suggestion, a price box):
-  // nothing a child can reach either.
-  if (Covered(o, rt.ScreenToCanvas(at))) return false;
   // What catches a touch: a collider with area, a button, an image that takes touches.
-  if (o->button) return o->button->interactable;
-  if (o->collider) return o->collider->enabled && !Zero(o->collider->size.x) && !Zero(o->collider->size.y);
-  return o->touchButton || (o->image && o->image->raycastTarget);
+  bool takes = false;
+  if (o->button)
+    takes = o->button->interactable;
+  else if (o->collider)
+    takes = o->collider->enabled && !Zero(o->collider->size.x) && !Zero(o->collider->size.y);
+  else
+    takes = o->touchButton || (o->image && o->image->raycastTarget);
+  // Under a panel or pop-up that takes the touch instead (a dimmed suggestion, a price box):
+  // nothing a child can reach either (tested last: it looks through the interface).
+  return takes && !Covered(o, rt.ScreenToCanvas(at));
 }
 
 Vec3 HintHand::Fingertip(const GameObject* hand) {
