@@ -158,6 +158,10 @@ void Oven_controlerRovanPizza::Show_pizza() {
 }
 
 void Oven_controlerRovanPizza::OnClickDestroy() {
+  // The packing comes over the oven: the glow behind the baked pizza and the oven's buttons go,
+  // so none shows through the packing nor is pressed under it.
+  for (const engine::ObjRef* o : {&shine, &Shine, &Next, &on_btn, &mins_btn, &plus_btn})
+    cooking::Hide(o->get());
   if (GameObject* p = pizza.get()) {
     p->localPosition = {0, 8, 0};
     cooking::Show(PackingScene.get());
