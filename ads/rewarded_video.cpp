@@ -169,7 +169,7 @@ void DestroyableRewardedAdCaller_VK::SetParentTouch(bool enabled) {
   if (p->button)
     p->button->interactable = enabled;
   else if (p->collider)
-    p->collider->enabled = enabled;
+    p->collider->SetEnabled(enabled);
 }
 
 void DestroyableRewardedAdCaller_VK::Unlock() {

@@ -10,7 +10,7 @@ using engine::Wait;
 namespace {
 void CollectColliders(engine::GameObject* o, std::vector<engine::ObjRef>& out) {
   if (o->collider) {
-    o->collider->enabled = false;
+    o->collider->SetEnabled(false);
     out.push_back(o);
   }
   for (int i = 0; i < o->childCount(); ++i) CollectColliders(o->GetChild(i), out);
@@ -31,8 +31,8 @@ void BiteEater::OnTouchDown() {
   if (_template) {
     engine::GameObject* bite = engine::Instantiate(_template.get());
     bite->SetParent(nullptr, false);
-    bite->localPosition = {p.world.x, p.world.y, 0};
-    bite->localRotation = gameObject()->localRotation;
+    bite->SetLocalPosition({p.world.x, p.world.y, 0});
+    bite->SetLocalRotation(gameObject()->localRotation);
     bite->tag = "Eat";
   }
   if (count == 20) {

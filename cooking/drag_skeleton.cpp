@@ -61,7 +61,7 @@ void BoundedDragController::Clamp() {
   auto write = [&] {
     p.z = 0;
     if (local)
-      o->localPosition = p;
+      o->SetLocalPosition(p);
     else
       o->SetPosition(p);
   };

@@ -14,7 +14,7 @@ using namespace cooking::drag_fields;
 // ---------------------------------------------------------------- effects
 
 void RotateDrag::OnFollow() {
-  gameObject()->localRotation.z -= 1;
+  gameObject()->SetLocalRotationZ(gameObject()->localRotation.z - 1);
 }
 
 void DoughDrag::OnPickUp() {

@@ -75,7 +75,7 @@ void MealHandOver::ParkAndKeep() {
   engine::GameObject* o = Dont_Destroy_Obj.get();
   if (!o) return;
   engine::RT().DontDestroyOnLoad(o);  // a surviving object is a root
-  o->localPosition = {0, 15, 0};
+  o->SetLocalPosition({0, 15, 0});
 }
 
 void MealHandOver::GoOnAfterMainPart() {
@@ -90,7 +90,7 @@ void MealHandOver::GoOnAfterMainPart() {
 
 void MainPartHandOver::Next_Btn_Dont_Destroy_Burger() {
   ParkAndKeep();
-  if (Dont_Destroy_Obj && Dont_Destroy_Obj->collider) Dont_Destroy_Obj->collider->size = {6, 5.7f, 10};
+  if (Dont_Destroy_Obj && Dont_Destroy_Obj->collider) Dont_Destroy_Obj->collider->SetSize({6, 5.7f, 10});
   GameManager::Instance()->_G_Burger_Scene = 1;
   GoOnAfterMainPart();
 }
@@ -99,7 +99,7 @@ Sequence MealHandOver::Next_Btn_Dont_Destroy_Fries() {
   co_await Wait(0.1);
   ParkAndKeep();
   for (engine::GameObject* f : engine::RT().FindAllWithTag("Fries"))
-    if (f->collider) f->collider->size.z = 10;
+    if (f->collider) f->collider->SetSize({f->collider->size.x, f->collider->size.y, 10});
   GameManager* gm = GameManager::Instance();
   gm->_G_Fries_Scene = 1;
   for (int i = 0; i < 20; ++i) co_await Wait(0.01);
@@ -127,7 +127,7 @@ Sequence MealHandOver::Next_Btn_Dont_Destroy_Juice() {
 
 Sequence MealHandOver::Next_Btn_Dont_Destroy() {
   co_await Wait(0.1);
-  if (Dont_Destroy_Obj) Dont_Destroy_Obj->localPosition = {0, 15, 0};
+  if (Dont_Destroy_Obj) Dont_Destroy_Obj->SetLocalPosition({0, 15, 0});
   engine::LoadScene(Scene_Name);
 }
 

@@ -46,12 +46,12 @@ void ToppingSource::OnTouchDown() {
   if (look.minScale >= 0) {
     float s =
         look.minScale == look.maxScale ? look.minScale : engine::RandomRange(look.minScale, look.maxScale);
-    piece->localScale = {s, s, 1};
+    piece->SetLocalScale({s, s, 1});
   }
   if (look.mirror && piece->sprite && !flip_X.empty())
     piece->sprite->flipX = flip_X[engine::RandomRange(0, std::min<int>(2, flip_X.size()))];
   if (look.turn && !Rotation_value.empty())
-    piece->localRotation.z = Rotation_value[engine::RandomRange(0, std::min<int>(2, Rotation_value.size()))];
+    piece->SetLocalRotationZ(Rotation_value[engine::RandomRange(0, std::min<int>(2, Rotation_value.size()))]);
   if (look.okButton) BringOkIn();
 
   cooking::Play(click_s);

@@ -130,7 +130,7 @@ engine::Sequence BottleStation<Self, Line>::Accepted(engine::ObjRef) {
   auto main = cooking::SpoonMain<Line>();
   if (count == 1) main.Play(&SeasoningMain::Add_Salt);
   if (count == 2) {
-    if (engine::GameObject* bowl = main.Obj(&SeasoningMain::Onion_Bowl)) bowl->localPosition = {0, 0, 0};
+    if (engine::GameObject* bowl = main.Obj(&SeasoningMain::Onion_Bowl)) bowl->SetLocalPosition({0, 0, 0});
     main.Play(&SeasoningMain::Add_Onion);
     count = 0;
   }
@@ -208,7 +208,7 @@ engine::Sequence SpoonTurnStation<Line>::Accepted(engine::ObjRef spoon) {
   cooking::EnableCollider(gameObject(), false);
   if (!spoon) co_return;
   engine::tween::LocalMove(spoon.get(), {-0.9f, 0.3f, 0}, 0.1f);
-  spoon->localScale = engine::Vec3::One();
+  spoon->SetLocalScale(engine::Vec3::One());
   co_await engine::Wait(0.3);
   if (!spoon) co_return;
   // The turn: the raw side flattens away while the fried side grows.
@@ -274,7 +274,7 @@ template <class Line>
 engine::Sequence DoughTrayStation<Line>::Accepted(engine::ObjRef other) {
   cooking::ShrinkToZero(gameObject());
   cooking::EnableCollider(gameObject(), false);
-  if (gameObject()->collider) gameObject()->collider->size = {0, 0, 0};
+  if (gameObject()->collider) gameObject()->collider->SetSize({0, 0, 0});
   cooking::ShowSprite(gameObject(), false);
   cooking::Show(Active_Meat);
   cooking::Hide(Bowl_Indi);

@@ -69,7 +69,7 @@ void StopParticles(Target o) {
 }
 
 void EnableCollider(Target o, bool enabled) {
-  if (o && o->collider) o->collider->enabled = enabled;
+  if (o && o->collider) o->collider->SetEnabled(enabled);
 }
 void EnableButton(Target o, bool enabled) {
   if (o && o->button) o->button->interactable = enabled;
@@ -114,7 +114,7 @@ engine::TweenHandle SlideX(Target o, float x, float seconds) {
   return engine::tween::LocalMoveX(o.o, x, seconds);
 }
 void ShrinkToZero(Target o) {
-  if (o) o->localScale = {0, 0, 0};
+  if (o) o->SetLocalScale({0, 0, 0});
 }
 void SetOrder(Target o, int order) {
   if (o && o->sprite) o->sprite->order = order;

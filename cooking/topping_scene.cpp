@@ -40,7 +40,7 @@ void ToppingScene::ResetButtons(const std::vector<engine::ObjRef>& buttons) {
     if (!b) continue;
     SetPulse(b.get(), false);
     engine::tween::Kill(b.get());
-    b->localScale = {1, 1, 1};
+    b->SetLocalScale({1, 1, 1});
   }
 }
 

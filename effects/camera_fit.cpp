@@ -63,10 +63,10 @@ void MultiRez::Fit() {
   if (fit.orthographicSize) cam->camera->orthographicSize = *fit.orthographicSize;
   if (fit.moveCamera && !moved_) {
     unmoved_ = cam->localPosition;
-    cam->localPosition = {0.65f, 0, -10};
+    cam->SetLocalPosition({0.65f, 0, -10});
     moved_ = true;
   } else if (!fit.moveCamera && moved_) {
-    cam->localPosition = unmoved_;
+    cam->SetLocalPosition(unmoved_);
     moved_ = false;
   }
   cam->camera->aspect = fit.aspect;

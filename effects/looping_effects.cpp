@@ -54,7 +54,7 @@ void scale_btn_effectRovanPizza::OnEnable() {
 void ButtonEffectRovan::OnEnable() {
   tween_.Kill();
   engine::GameObject* o = gameObject();
-  o->localRotation.z += 5;
+  o->SetLocalRotationZ(o->localRotation.z + 5);
   // 45 degrees per second over the swing from where it now is to -5.
   const float seconds = std::abs(o->localRotation.z + 5) / 45.0f;
   Vec3 to = o->localRotation;
@@ -65,7 +65,7 @@ void ButtonEffectRovan::OnEnable() {
 void headEffect::OnEnable() {
   tween_.Kill();
   engine::GameObject* o = gameObject();
-  o->localRotation.z -= 1;
+  o->SetLocalRotationZ(o->localRotation.z - 1);
   Vec3 to = o->localRotation;
   to.z = 1;
   tween_ = tween::LocalRotate(o, to, 0.7f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
@@ -153,7 +153,7 @@ void ScaleInHelper::OnEnable() {
   Vec3 target{0.7f, 0.7f, 0.7f};
   if (toTransform == 1) {
     target = restScale_;
-    o->localScale = {0.7f, 0.7f, 0.7f};
+    o->SetLocalScale({0.7f, 0.7f, 0.7f});
   }
   auto t = tween::Scale(o, target, time_).SetEase(EaseType).SetDelay(delay);
   if (loopType == 1) t.SetLoops(-1, LoopType::Restart);
@@ -161,7 +161,7 @@ void ScaleInHelper::OnEnable() {
 }
 
 void ScaleInHelper::OnDisable() {
-  gameObject()->localScale = {0, 0, 0};
+  gameObject()->SetLocalScale({0, 0, 0});
 }
 
 DINER_REGISTER(jellyeffectRovan, "jellyeffectRovan") {}

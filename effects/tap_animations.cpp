@@ -30,24 +30,24 @@ void stop_animRovan::stop_anim_fun() {
 
 void ZRovanPizza::Update() {
   speed -= engine::DeltaTime() * multiple;
-  gameObject()->localRotation = {0, 0, speed};
+  gameObject()->SetLocalRotation({0, 0, speed});
 }
 
 void Translate::Update() {
   engine::GameObject* o = gameObject();
   // Along its own x axis: turned 180 degrees about y it drives the other way.
   const float dir = std::fabs(o->localRotation.y - 180) < 0.5f ? -1.0f : 1.0f;
-  o->localPosition.x += dir * CarSpeed * engine::DeltaTime();
+  o->SetLocalPositionX(o->localPosition.x + dir * CarSpeed * engine::DeltaTime());
 }
 
 void Translate::OnTouchDown() {
   engine::GameObject* o = gameObject();
   float rate = 0;
   if (o->localRotation.y == 0) {
-    o->localRotation.y = 180;
+    o->SetLocalRotationY(180);
     rate = 400;
   } else if (o->localRotation.y == 180) {
-    o->localRotation.y = 0;
+    o->SetLocalRotationY(0);
     rate = -400;
   } else {
     return;

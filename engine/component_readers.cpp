@@ -76,11 +76,15 @@ template <>
 struct Schema<Collider> {
   static constexpr std::array keys{"size", "center", "enabled"};
   static void Read(ComponentIn& in, Collider& c) {
-    c.is3D = in.key == "collider3d";
-    if (!c.is3D) c.size = {1, 1, 0};
-    in.Field("size", c.size);
-    in.Field("center", c.center);
-    in.Field("enabled", c.enabled);
+    c.Set3D(in.key == "collider3d");
+    Vec3 size = c.is3D ? c.size : Vec3{1, 1, 0}, center = c.center;
+    bool enabled = c.enabled;
+    in.Field("size", size);
+    in.Field("center", center);
+    in.Field("enabled", enabled);
+    c.SetSize(size);
+    c.SetCenter(center);
+    c.SetEnabled(enabled);
   }
 };
 

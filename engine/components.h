@@ -50,12 +50,48 @@ struct FrameListStamp {
 
 /// Box collider; 2D boxes only touch 2D boxes and 3D only 3D. A box sized (0, 0, 0) or
 /// disabled touches nothing and catches no touch.
-struct Collider {
-  bool is3D = false;
-  Vec3 size{1, 1, 0};  ///< world units at scale 1
-  Vec3 center;
-  bool enabled = true;
+class Collider {
+  bool is3D_ = false;
+  Vec3 size_{1, 1, 0};
+  Vec3 center_;
+  bool enabled_ = true;
+
+ public:
+  /// Rises whenever a collider's kind, box or switch is set to something new (the contact pass
+  /// then looks at every box again).
+  static inline std::atomic<uint64_t> edits{0};
+
+  Collider() = default;
+  Collider(const Collider& o) : is3D_(o.is3D_), size_(o.size_), center_(o.center_), enabled_(o.enabled_) {}
+  Collider& operator=(const Collider& o) {
+    is3D_ = o.is3D_;
+    size_ = o.size_;
+    center_ = o.center_;
+    enabled_ = o.enabled_;
+    Edited();
+    return *this;
+  }
+
+  /// Read like plain fields; written through the setters below.
+  const bool& is3D = is3D_;
+  const Vec3& size = size_;  ///< world units at scale 1
+  const Vec3& center = center_;
+  const bool& enabled = enabled_;
+  void Set3D(bool v) { Write(is3D_, v); }
+  void SetSize(Vec3 v) { Write(size_, v); }
+  void SetCenter(Vec3 v) { Write(center_, v); }
+  void SetEnabled(bool v) { Write(enabled_, v); }
+
   FrameListStamp stamp;
+
+ private:
+  static void Edited() { edits.fetch_add(1, std::memory_order_relaxed); }
+  template <class T>
+  void Write(T& field, T v) {
+    bool same = field == v;
+    field = v;
+    if (!same) Edited();
+  }
 };
 
 /// A simple physics body: gravity and forces.

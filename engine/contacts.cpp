@@ -40,56 +40,75 @@ int32_t CellOf(float v, float inv) {
 }
 }  // namespace
 
-uint64_t Contacts::Check(GameObject* o) {
+bool Contacts::ActiveUp(GameObject* o) {
   GameObject::ContactState& s = o->contact_;
-  if (s.pass == pass_) return s.version;
+  if (s.pass == pass_) return s.active;
   GameObject* p = o->parent_ ? rt_.Get(o->parent_) : nullptr;
-  uint64_t parentVersion = p ? Check(p) : 0;
-  bool parentActive = p ? p->contact_.active : true;
-  if (s.version == 0 || parentVersion != s.parentVersion || o->parent_ != s.parent ||
-      !(o->localPosition == s.position) || !(o->localRotation == s.rotation) || !(o->localScale == s.scale)) {
-    s.version = ++nextVersion_;
-    s.parentVersion = parentVersion;
-    s.parent = o->parent_;
-    s.position = o->localPosition;
-    s.rotation = o->localRotation;
-    s.scale = o->localScale;
-  }
-  s.active = parentActive && o->alive_ && o->activeSelf_;
+  s.active = o->alive_ && o->activeSelf_ && (!p || ActiveUp(p));
   s.pass = pass_;
-  return s.version;
+  return s.active;
 }
 
-void Contacts::Step(const std::vector<ObjectId>& withCollider) {
-  ++pass_;
-  // This frame's boxes: cached ones stand while nothing above them changed.
-  present_.clear();
-  changed_.clear();
-  double extent = 0;
+void Contacts::MarkMoved() {
+  stale_.clear();
+  for (ObjectId id : moved_) {
+    GameObject* o = rt_.Get(id);
+    if (!o) continue;
+    o->moveNoted_ = false;
+    walk_.clear();
+    walk_.push_back(o);
+    while (!walk_.empty()) {
+      GameObject* g = walk_.back();
+      walk_.pop_back();
+      if (g->contact_.walked == pass_) continue;  // gone through below another object that moved
+      g->contact_.walked = pass_;
+      if (g->collider) {
+        g->contact_.boxValid = false;
+        stale_.push_back(g->id_);
+      }
+      for (ObjectId c : g->children_)
+        if (GameObject* child = rt_.Get(c)) walk_.push_back(child);
+    }
+  }
+  moved_.clear();
+}
+
+void Contacts::UpdateBox(GameObject* o) {
+  const Collider& c = *o->collider;
+  GameObject::ContactState& s = o->contact_;
+  if (s.boxValid && s.size == c.size && s.center == c.center) return;
+  Vec3 scale = o->lossyScale();
+  Vec3 half{std::abs(c.size.x * scale.x) / 2, std::abs(c.size.y * scale.y) / 2,
+            std::abs(c.size.z * scale.z) / 2};
+  Vec3 center = o->TransformPoint(c.center);
+  s.lo = center - half;
+  s.hi = center + half;
+  s.size = c.size;
+  s.center = c.center;
+  s.boxValid = true;
+}
+
+namespace {
+float ExtentOf(const Vec3& lo, const Vec3& hi) {
+  return std::max(hi.x - lo.x, hi.y - lo.y);
+}
+}  // namespace
+
+void Contacts::FullScan(const std::vector<ObjectId>& withCollider) {
+  scan_.clear();
+  extent_ = 0;
   for (ObjectId id : withCollider) {
     GameObject* o = rt_.Get(id);
-    if (!o || !o->collider || !o->collider->enabled) continue;
-    uint64_t version = Check(o);
-    if (!o->contact_.active) continue;
+    if (!o || !o->collider || !o->collider->enabled || !ActiveUp(o)) continue;
     const Collider& c = *o->collider;
     if (c.size == Vec3{}) continue;
-    GameObject::ContactState& s = o->contact_;
-    if (s.boxVersion != version || !(s.size == c.size) || !(s.center == c.center)) {
-      Vec3 scale = o->lossyScale();
-      Vec3 half{std::abs(c.size.x * scale.x) / 2, std::abs(c.size.y * scale.y) / 2,
-                std::abs(c.size.z * scale.z) / 2};
-      Vec3 center = o->TransformPoint(c.center);
-      s.lo = center - half;
-      s.hi = center + half;
-      s.size = c.size;
-      s.center = c.center;
-      s.boxVersion = version;
-    }
+    UpdateBox(o);
+    const GameObject::ContactState& s = o->contact_;
     if (id.index >= tracked_.size()) tracked_.resize(id.index + 1);
     Tracked& t = tracked_[id.index];
     if (t.seen == pass_) continue;  // listed twice
     // A box that was there last pass just as it is now keeps its pairs.
-    if (t.id != id || t.seen + 1 != pass_ || t.is3D != c.is3D || !(t.lo == s.lo) || !(t.hi == s.hi)) {
+    if (t.id != id || !t.present || t.is3D != c.is3D || !(t.lo == s.lo) || !(t.hi == s.hi)) {
       t.id = id;
       t.lo = s.lo;
       t.hi = s.hi;
@@ -98,28 +117,78 @@ void Contacts::Step(const std::vector<ObjectId>& withCollider) {
       changed_.push_back(id.index);
     }
     t.seen = pass_;
-    present_.push_back(id.index);
-    extent += std::max(s.hi.x - s.lo.x, s.hi.y - s.lo.y);
+    t.present = true;
+    scan_.push_back(id.index);
+    extent_ += ExtentOf(s.lo, s.hi);
   }
   // Boxes that went (switched off, hidden, emptied, destroyed) leave the grid and their pairs.
-  for (uint32_t slot : lastPresent_) {
+  for (uint32_t slot : present_) {
     Tracked& t = tracked_[slot];
     if (t.seen == pass_) continue;
     Unfile(slot);
     t.id = {};
+    t.present = false;
     t.changed = pass_;
   }
-  UpdateGrid(extent);
+  present_.swap(scan_);
+}
+
+void Contacts::MovedScan() {
+  for (ObjectId id : stale_) {
+    if (id.index >= tracked_.size()) continue;
+    Tracked& t = tracked_[id.index];
+    // A box that takes no part now gets its box made when it comes (in a full look).
+    if (!t.present || t.id != id) continue;
+    GameObject* o = rt_.Get(id);
+    if (!o || !o->collider) continue;
+    UpdateBox(o);
+    const GameObject::ContactState& s = o->contact_;
+    if (t.lo == s.lo && t.hi == s.hi) continue;
+    extent_ += double(ExtentOf(s.lo, s.hi)) - ExtentOf(t.lo, t.hi);
+    t.lo = s.lo;
+    t.hi = s.hi;
+    t.changed = pass_;
+    changed_.push_back(id.index);
+  }
+}
+
+void Contacts::Step(const std::vector<ObjectId>& withCollider, uint64_t listVersion) {
+  ++pass_;
+  // Every box is looked at when the list of colliders was collected anew, or since the last
+  // pass the tree changed, a collider came or went or one was set anew (also after the list was
+  // made this frame); otherwise only the boxes below what moved.
+  const uint64_t tree = rt_.treeVersion();
+  const uint64_t components = FrameListStamp::changes.load(std::memory_order_relaxed);
+  const uint64_t edits = Collider::edits.load(std::memory_order_relaxed);
+  const bool full = full_ || listVersion != listVersion_ || tree != treeVersion_ ||
+                    components != components_ || edits != colliderEdits_;
+  full_ = false;
+  listVersion_ = listVersion;
+  treeVersion_ = tree;
+  components_ = components;
+  colliderEdits_ = edits;
+  MarkMoved();
+  changed_.clear();
+  if (full)
+    FullScan(withCollider);
+  else
+    MovedScan();
+  UpdateGrid(extent_);
   FindPairs();
-  lastPresent_.swap(present_);
   ended_.clear();
   std::set_difference(touching_.begin(), touching_.end(), now_.begin(), now_.end(),
                       std::back_inserter(ended_));
   last_.swap(touching_);
   touching_.swap(now_);
   for (const Pair& p : ended_) Deliver(p.first, p.second, 2);
-  for (const Pair& p : touching_)
-    Deliver(p.first, p.second, std::binary_search(last_.begin(), last_.end(), p) ? 1 : 0);
+  // Both lists are sorted: one walk tells the pairs that stay from those that begin. (By
+  // index: a handler that loads a scene empties the lists.)
+  size_t before = 0;
+  for (size_t i = 0; i < touching_.size(); ++i) {
+    const Pair p = touching_[i];
+    while (before < last_.size() && last_[before] < p) ++before;
+    Deliver(p.first, p.second, before < last_.size() && last_[before] == p ? 1 : 0);
+  }
 }
 
 bool Contacts::CellsOf(const Tracked& t, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) const {
@@ -248,7 +317,7 @@ void Contacts::FindPairs() {
     uint32_t slot = uint32_t(key >> 32);
     if (slot >= tracked_.size()) return false;
     const Tracked& t = tracked_[slot];
-    return t.id == IdOf(key) && t.seen == pass_ && t.changed != pass_;
+    return t.id == IdOf(key) && t.present && t.changed != pass_;
   };
   kept_.clear();
   for (const Pair& p : touching_)
@@ -259,7 +328,7 @@ void Contacts::FindPairs() {
   fresh_.clear();
   for (uint32_t d : changed_) {
     const Tracked& p = tracked_[d];
-    if (p.seen != pass_) continue;
+    if (!p.present) continue;
     auto meet = [&](uint32_t e) {
       if (e == d) return false;
       const Tracked& q = tracked_[e];

@@ -112,16 +112,16 @@ GameObject* SceneBuilder::Build(const Value& spec, GameObject* parent, const std
       else
         active = v.get<bool>();
     } else if (k == "position") {
-      if (!Codec<Vec3>::Decode(v, o->localPosition, none, err)) Fail(path, "position: " + err);
+      if (!Codec<Vec3>::Decode(v, o->position_, none, err)) Fail(path, "position: " + err);
     } else if (k == "rotation") {
       if (v.is_number())
-        o->localRotation = {0, 0, v.get<float>()};
-      else if (!Codec<Vec3>::Decode(v, o->localRotation, none, err))
+        o->rotation_ = {0, 0, v.get<float>()};
+      else if (!Codec<Vec3>::Decode(v, o->rotation_, none, err))
         Fail(path, "rotation: " + err);
     } else if (k == "scale") {
       if (v.is_number())
-        o->localScale = {v.get<float>(), v.get<float>(), v.get<float>()};
-      else if (!Codec<Vec3>::Decode(v, o->localScale, none, err))
+        o->scale_ = {v.get<float>(), v.get<float>(), v.get<float>()};
+      else if (!Codec<Vec3>::Decode(v, o->scale_, none, err))
         Fail(path, "scale: " + err);
     } else {
       if (!ReadComponent(*this, o, path, k, v)) Fail(path, "unknown component \"" + k + "\"");

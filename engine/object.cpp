@@ -94,6 +94,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
   for (GameObject* p = newParent; p; p = p->parent())
     if (p == this) return;  // never under its own subtree
   ++runtime_->treeVersion_;
+  Moved();  // a new parent moves the subtree in the world even when the local transform stays
   Vec3 world = position();
   Vec3 worldRot = rotation();
   Vec3 worldScale = lossyScale();
@@ -118,7 +119,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     SetRotation(worldRot);
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   bool nowActive = activeInHierarchy();
   if (!wasActive && nowActive) {
@@ -158,11 +159,11 @@ std::string GameObject::Path() const {
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-  Vec3 s{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-  float a = localRotation.z * kDegToRad;
+  Vec3 s{local.x * scale_.x, local.y * scale_.y, local.z * scale_.z};
+  float a = rotation_.z * kDegToRad;
   float c = std::cos(a), sn = std::sin(a);
   Vec3 r{s.x * c - s.y * sn, s.x * sn + s.y * c, s.z};
-  Vec3 inParent = r + localPosition;
+  Vec3 inParent = r + position_;
   GameObject* p = parent();
   return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -170,37 +171,42 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   GameObject* p = parent();
   Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-  Vec3 d = inParent - localPosition;
-  float a = -localRotation.z * kDegToRad;
+  Vec3 d = inParent - position_;
+  float a = -rotation_.z * kDegToRad;
   float c = std::cos(a), sn = std::sin(a);
   Vec3 r{d.x * c - d.y * sn, d.x * sn + d.y * c, d.z};
   auto div = [](float v, float s) { return s == 0 ? 0 : v / s; };
-  return {div(r.x, localScale.x), div(r.y, localScale.y), div(r.z, localScale.z)};
+  return {div(r.x, scale_.x), div(r.y, scale_.y), div(r.z, scale_.z)};
 }
 
 Vec3 GameObject::position() const {
   GameObject* p = parent();
-  return p ? p->TransformPoint(localPosition) : localPosition;
+  return p ? p->TransformPoint(position_) : position_;
 }
 
 void GameObject::SetPosition(Vec3 world) {
   GameObject* p = parent();
-  localPosition = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Vec3 GameObject::rotation() const {
   GameObject* p = parent();
-  return p ? p->rotation() + localRotation : localRotation;
+  return p ? p->rotation() + rotation_ : rotation_;
 }
 
 void GameObject::SetRotation(Vec3 worldEuler) {
   GameObject* p = parent();
-  localRotation = p ? worldEuler - p->rotation() : worldEuler;
+  SetLocalRotation(p ? worldEuler - p->rotation() : worldEuler);
 }
 
 Vec3 GameObject::lossyScale() const {
   GameObject* p = parent();
-  return p ? p->lossyScale() * localScale : localScale;
+  return p ? p->lossyScale() * scale_ : scale_;
+}
+
+void GameObject::NoteMoved() {
+  moveNoted_ = true;
+  runtime_->contacts().NoteMoved(id_);
 }
 
 Controller* GameObject::Attach(std::unique_ptr<Controller> c) {

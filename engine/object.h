@@ -24,27 +24,21 @@ class GameObject {
   bool alive_ = true;
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
+  /// Set once a change of the local transform or parent was told to the contact pass, until
+  /// the pass has looked at it.
+  bool moveNoted_ = false;
   /// Rises each time the object stops its sequences (deactivation): the sequences started
   /// before then read as stopped, without a search through every running sequence.
   uint32_t sequenceEpoch_ = 0;
+  Vec3 position_, rotation_, scale_ = Vec3::One();
 
- public:
-  /// The local transform (world units, degrees; interface objects: canvas units).
-  Vec3 localPosition;
-  Vec3 localRotation;  ///< euler degrees; z turns in the plane
-  Vec3 localScale = Vec3::One();
-
- private:
   /// What the contact pass remembers of this object between frames.
   struct ContactState {
-    // the local transform and parent last seen, and the world version they make
-    Vec3 position, rotation, scale;
-    ObjectId parent;
-    uint64_t version = 0, parentVersion = 0;
-    uint32_t pass = 0;    ///< contact pass that checked it last
+    uint32_t pass = 0;    ///< contact pass that read `active` last
     bool active = false;  ///< active in the hierarchy at that pass
-    // the collider's world box and what it was made from
-    uint64_t boxVersion = 0;
+    uint32_t walked = 0;  ///< contact pass that last went through it below something that moved
+    // the collider's world box and the box it was made from; stale once it or a parent moved
+    bool boxValid = false;
     Vec3 size, center, lo, hi;
   };
   ContactState contact_;
@@ -83,8 +77,24 @@ class GameObject {
   bool IsUI() const { return rect != nullptr; }
 
   // --- transform (world units, degrees; interface objects: canvas units) ---
-  // localPosition, localRotation and localScale are declared at the top, beside what the frame
-  // passes read with them.
+  /// The local transform, read like plain fields and written through the setters below, which
+  /// tell the contact pass that this object and everything under it moved.
+  const Vec3& localPosition = position_;
+  const Vec3& localRotation = rotation_;  ///< euler degrees; z turns in the plane
+  const Vec3& localScale = scale_;
+  void SetLocalPosition(Vec3 v) { Write(position_, v); }
+  void SetLocalRotation(Vec3 euler) { Write(rotation_, euler); }
+  void SetLocalScale(Vec3 v) { Write(scale_, v); }
+  /// One axis of the local transform.
+  void SetLocalPositionX(float v) { Write(position_, {v, position_.y, position_.z}); }
+  void SetLocalPositionY(float v) { Write(position_, {position_.x, v, position_.z}); }
+  void SetLocalPositionZ(float v) { Write(position_, {position_.x, position_.y, v}); }
+  void SetLocalRotationX(float v) { Write(rotation_, {v, rotation_.y, rotation_.z}); }
+  void SetLocalRotationY(float v) { Write(rotation_, {rotation_.x, v, rotation_.z}); }
+  void SetLocalRotationZ(float v) { Write(rotation_, {rotation_.x, rotation_.y, v}); }
+  void SetLocalScaleX(float v) { Write(scale_, {v, scale_.y, scale_.z}); }
+  void SetLocalScaleY(float v) { Write(scale_, {scale_.x, v, scale_.z}); }
+  void SetLocalScaleZ(float v) { Write(scale_, {scale_.x, scale_.y, v}); }
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Vec3 rotation() const;  ///< world euler (sum along the parents)
@@ -120,6 +130,16 @@ class GameObject {
   friend class Contacts;
   friend class Scheduler;
   Controller* Attach(std::unique_ptr<Controller> c);
+  void Write(Vec3& field, Vec3 v) {
+    bool same = field == v;
+    field = v;
+    if (!same) Moved();
+  }
+  /// Tells the contact pass once that this object's world transform (and its subtree's) changed.
+  void Moved() {
+    if (!moveNoted_ && runtime_) NoteMoved();
+  }
+  void NoteMoved();
   void SetActiveInternal(bool active, bool notify);
 
   std::vector<ObjectId> children_;

@@ -146,9 +146,9 @@ GameObject* Runtime::Instantiate(GameObject* original, GameObject* parent, bool 
     GameObject* o = Create(src->name, dstParent);
     o->tag = src->tag;
     o->activeSelf_ = false;
-    o->localPosition = src->localPosition;
-    o->localRotation = src->localRotation;
-    o->localScale = src->localScale;
+    o->position_ = src->position_;
+    o->rotation_ = src->rotation_;
+    o->scale_ = src->scale_;
 #define DINER_COPY_COMPONENT(Type, member, key) \
   o->member = CopyOf(src->member);              \
   if (o->member) ResetCopied(*o->member);
@@ -503,7 +503,7 @@ void Runtime::Step(float dt, float realDt) {
   CollectFrameLists();
   media_.Step(withAnimation_);
   contacts_.MoveBodies(withBody_);
-  contacts_.Step(withCollider_);
+  contacts_.Step(withCollider_, listsCollected_);
   scheduler_.RunSequences(true);
   for (auto& d : delayedDestroy_) {
     if (d.due >= 0 && d.due <= time_ + 1e-9) {
@@ -526,6 +526,7 @@ void Runtime::CollectFrameLists() {
   if (treeVersion_ == listsTreeVersion_ && components == listsComponents_) return;
   listsTreeVersion_ = treeVersion_;
   listsComponents_ = components;
+  ++listsCollected_;
   withBody_.clear();
   withCollider_.clear();
   withAnimation_.clear();

@@ -263,6 +263,7 @@ class Runtime {
   std::vector<GameObject*> walk_;
   // the tree and the component count the lists were collected at (they stand until either moves)
   uint64_t listsTreeVersion_ = 0, listsComponents_ = 0;
+  uint64_t listsCollected_ = 0;  ///< rises each time the lists are collected anew
   std::mt19937_64 rng_;
   int errorCount_ = 0;
   bool destroyingAll_ = false;

@@ -192,7 +192,11 @@ TweenHandle MoveAxis(GameObject* o, float Vec3::*axis, float to, float s) {
 TweenHandle LocalMoveAxis(GameObject* o, float Vec3::*axis, float to, float s) {
   return Between(
       o, to, s, [axis](GameObject* g) { return g->localPosition.*axis; },
-      [axis](GameObject* g, float a, float b, float e) { g->localPosition.*axis = Lerp(a, b, e); });
+      [axis](GameObject* g, float a, float b, float e) {
+        Vec3 p = g->localPosition;
+        p.*axis = Lerp(a, b, e);
+        g->SetLocalPosition(p);
+      });
 }
 }  // namespace
 
@@ -205,7 +209,7 @@ TweenHandle MoveY(GameObject* o, float to, float s) {
 TweenHandle LocalMove(GameObject* o, Vec3 to, float s) {
   return Between(
       o, to, s, [](GameObject* g) { return g->localPosition; },
-      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localPosition = Mix(a, b, e); });
+      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->SetLocalPosition(Mix(a, b, e)); });
 }
 TweenHandle LocalMoveX(GameObject* o, float to, float s) {
   return LocalMoveAxis(o, &Vec3::x, to, s);
@@ -230,7 +234,7 @@ TweenHandle JumpImpl(GameObject* o, Vec3 to, float power, int jumps, float s, bo
         if (raw >= 1) phase = 0;
         p.y += power * 4 * phase * (1 - phase);
         if (local)
-          g->localPosition = p;
+          g->SetLocalPosition(p);
         else
           g->SetPosition(p);
       });
@@ -246,7 +250,7 @@ TweenHandle LocalJump(GameObject* o, Vec3 to, float power, int jumps, float s) {
 TweenHandle Scale(GameObject* o, Vec3 to, float s) {
   return Between(
       o, to, s, [](GameObject* g) { return g->localScale; },
-      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localScale = Mix(a, b, e); });
+      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->SetLocalScale(Mix(a, b, e)); });
 }
 TweenHandle Scale(GameObject* o, float to, float s) {
   return Scale(o, Vec3{to, to, to}, s);
@@ -259,7 +263,7 @@ TweenHandle Rotate(GameObject* o, Vec3 to, float s) {
 TweenHandle LocalRotate(GameObject* o, Vec3 to, float s) {
   return Between(
       o, to, s, [](GameObject* g) { return g->localRotation; },
-      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->localRotation = Mix(a, b, e); });
+      [](GameObject* g, Vec3 a, Vec3 b, float e) { g->SetLocalRotation(Mix(a, b, e)); });
 }
 TweenHandle AnchorMove(GameObject* o, Vec2 to, float s) {
   return Between(
@@ -313,7 +317,7 @@ TweenHandle PunchScale(GameObject* o, Vec3 amount, float s) {
       o, s, [base](GameObject* g) { *base = g->localScale; },
       [base, amount](GameObject* g, float, float raw) {
         float k = std::sin(raw * 3.14159265f) * (1 - raw * 0.5f);
-        g->localScale = *base + amount * (raw >= 1 ? 0 : k);
+        g->SetLocalScale(*base + amount * (raw >= 1 ? 0 : k));
       });
 }
 

@@ -54,7 +54,7 @@ void Customer_Movement::Customer_Coming() {
 engine::Sequence Customer_Movement::ThinkingCloudEnable() {
   co_await engine::Wait(4.1);
   if (CustomerCount == 6)
-    if (engine::GameObject* c = Current()) c->localPosition = {-10, -1, 0};
+    if (engine::GameObject* c = Current()) c->SetLocalPosition({-10, -1, 0});
   if (!IsMenu) {
     Thinkking_Cloud->SetActive(true);
     engine::tween::Scale(Thinkking_Cloud.get(), 1.5f, 1);
@@ -84,7 +84,7 @@ engine::Sequence Customer_Movement::OnClickChacterReplace() {
   if (leaving) {
     leaving->SetActive(false);
     engine::tween::Kill(leaving);
-    if (!characterPos.empty()) leaving->localPosition = characterPos[0];
+    if (!characterPos.empty()) leaving->SetLocalPosition(characterPos[0]);
   }
   characterPos.clear();
   engine::tween::Scale(Thinkking_Cloud.get(), 0.0f, 0.5f);

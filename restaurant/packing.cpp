@@ -89,7 +89,7 @@ void Packing_Controller::NextbtnBoxSelectFunction() {
   cooking::Show(Folding_Object);
   if (MainObject) {
     MainObject->SetActive(true);
-    MainObject->localScale = ObjectScale;
+    MainObject->SetLocalScale(ObjectScale);
     engine::tween::LocalMove(MainObject.get(), ObjectPos, 1);
   }
   cooking::RequestJustStaticAd();
@@ -128,13 +128,13 @@ void Packing_SizeController::Start() {
   if (MainPbject) {
     MainPbject->SetActive(false);
     MainPbject->SetActive(true);
-    MainPbject->localScale = ItemScale;
-    MainPbject->localPosition = Main_ItemPos;
+    MainPbject->SetLocalScale(ItemScale);
+    MainPbject->SetLocalPosition(Main_ItemPos);
     if (MainPbject->image) MainPbject->image->enabled = false;
   }
   if (SprinkleObject)
     for (int i = 0; i < SprinkleObject->childCount(); ++i)
-      SprinkleObject->GetChild(i)->localScale = Sprinklescale;
+      SprinkleObject->GetChild(i)->SetLocalScale(Sprinklescale);
   for (auto& o : AllItem) cooking::Hide(o);
 }
 

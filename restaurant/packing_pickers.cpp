@@ -70,7 +70,7 @@ void SwipeOutPicker::OnTouchDrag() {
       copy->SetPosition(p);
       copy->SetActive(true);
       if (swipe != Swipe::Right)
-        copy->localScale = scl;
+        copy->SetLocalScale(scl);
       else
         OnRightCopy(copy);
       move = copy;
@@ -95,7 +95,7 @@ void SwipeOutPicker::OnTouchUp() {
         for (int i = parent->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(parent->GetChild(i));
       BeforePlace(copy);
       copy->SetParent(obj.get(), false);
-      copy->localPosition = pos;
+      copy->SetLocalPosition(pos);
       if (copy->sprite) copy->sprite->order = i_layer;
       AfterPlace(copy);
     } else {
@@ -103,7 +103,7 @@ void SwipeOutPicker::OnTouchUp() {
       copy->body->gravityScale = 1;
       copy->body->simulated = true;
       copy->body->AddForce(engine::Vec3{0, 0, 1} * -10.0f);
-      copy->localScale = {0.3f, 0.3f, 0};
+      copy->SetLocalScale({0.3f, 0.3f, 0});
       engine::Vec3 turn = copy->localRotation;
       turn.z += 360;
       engine::tween::LocalRotate(copy, turn, 0.5f).SetEase(engine::Ease::Linear);
@@ -127,7 +127,7 @@ void Drag_ItemRovan::OnRightCopy(engine::GameObject* copy) {
 void Drag_ItemRovan::BeforePlace(engine::GameObject* copy) {
   const std::string voice = "random" + std::to_string(engine::RandomRange(1, 15));
   if (engine::GameObject* s = engine::Find(voice)) engine::RT().Play(s);
-  copy->localScale = scl;
+  copy->SetLocalScale(scl);
   if (PrefsStore::GetInt("bagVal") == 1 && copy->sprite) copy->sprite->picture = myItemLocation1;
   for (const char* ind : {"Ind1", "Ind2", "Ind3", "Ind4"}) cooking::ShowPicture(engine::Find(ind), false);
 }

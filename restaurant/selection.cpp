@@ -195,9 +195,9 @@ void Hint_Controller::OnClickHintPopUp() {
   engine::GameObject* popup = HintPopup.get();
   if (popup) {
     popup->SetActive(true);
-    popup->localScale = engine::Vec3::One();
-    if (engine::GameObject* p = popup->parent()) p->localScale = engine::Vec3::One();
-    if (popup->childCount() > 0) popup->GetChild(0)->localScale = engine::Vec3::One();
+    popup->SetLocalScale(engine::Vec3::One());
+    if (engine::GameObject* p = popup->parent()) p->SetLocalScale(engine::Vec3::One());
+    if (popup->childCount() > 0) popup->GetChild(0)->SetLocalScale(engine::Vec3::One());
   }
   AssignAdIds_VK::CallInterstitialAd(Adspref::JustStatic);
   for (const auto& card : Hint_Recipe) card->SetActive(false);

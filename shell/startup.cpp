@@ -62,7 +62,7 @@ void Loading::Update() {
 void LoadingHandeler_VK::Start() {
   AssignAdIds_VK::HideBanner();
   for (const char* name : {"Home", "Coin_Bar", "Share"})
-    if (engine::GameObject* o = engine::RT().Find(name)) o->localScale = {0, 0, 0};
+    if (engine::GameObject* o = engine::RT().Find(name)) o->SetLocalScale({0, 0, 0});
   loadingButton = gameObject();
   if (!IsForCrossPromotion) {
     Fill(slider) = 0;
@@ -74,7 +74,7 @@ void LoadingHandeler_VK::Start() {
 
 void LoadingHandeler_VK::Update() {
   AssignAdIds_VK::HideBanner();
-  if (engine::GameObject* o = engine::Find("Achievements Button")) o->localScale = {0, 0, 0};
+  if (engine::GameObject* o = engine::Find("Achievements Button")) o->SetLocalScale({0, 0, 0});
 }
 
 engine::Sequence LoadingHandeler_VK::Preload() {

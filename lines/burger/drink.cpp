@@ -26,7 +26,7 @@ Sequence Juice_Making_MainFriedTamsor::Fill_Glass() {
   if (Liquid) {
     Liquid->SetActive(true);
     engine::Vec3 full = Liquid->localScale;
-    Liquid->localScale = {full.x, 0, full.z};
+    Liquid->SetLocalScale({full.x, 0, full.z});
     engine::tween::Scale(Liquid.get(), full, Fill_Time);
   }
   co_await Wait(Fill_Time);

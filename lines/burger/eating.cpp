@@ -17,8 +17,8 @@ void FinalScene::AddMask(float x, float y) {
   if (engine::GameObject* mask = engine::Find("DepthMask")) {
     engine::GameObject* bite = engine::Instantiate(mask);
     bite->SetParent(nullptr, false);
-    bite->localPosition = {x, y, 0};
-    bite->localRotation = {0, 0, 0};
+    bite->SetLocalPosition({x, y, 0});
+    bite->SetLocalRotation({0, 0, 0});
   }
 }
 
@@ -38,9 +38,9 @@ engine::GameObject* Present(const char* name, engine::Vec3 pos, engine::Vec3 sca
   engine::GameObject* root = engine::RT().Find(name);
   if (!root) return nullptr;
   root->SetActive(true);
-  root->localPosition = pos;
-  root->localScale = scale;
-  if (root->collider) root->collider->enabled = false;
+  root->SetLocalPosition(pos);
+  root->SetLocalScale(scale);
+  if (root->collider) root->collider->SetEnabled(false);
   return root;
 }
 /// The chosen bun or box is the one that carries the most: the stamped pieces or the sticks
@@ -53,8 +53,8 @@ void ShowChosen(engine::GameObject* root) {
   }
   if (!chosen || chosen->childCount() == 0) return;
   chosen->SetActive(true);
-  chosen->localPosition = {0, 0, 0};
-  chosen->localScale = {1, 1, 1};
+  chosen->SetLocalPosition({0, 0, 0});
+  chosen->SetLocalScale({1, 1, 1});
 }
 // The fries line's placing contact on a stick, reached by its registered name.
 const cooking::SceneLink kFriesPlacing{"Topping_Collider_FriesFriesMakeTamsor"};
@@ -65,9 +65,10 @@ const cooking::SceneLink kFriesPlacing{"Topping_Collider_FriesFriesMakeTamsor"};
 void MakeSticksEatable(engine::GameObject* o) {
   if (o->tag == "Fries" && o->collider && o->sprite) {
     constexpr float kFingerWidth = 0.7f;  // world units, about one child's fingertip
-    o->collider->size.x = std::max(o->sprite->size.x, kFingerWidth);
-    o->collider->size.y = o->sprite->size.y;
-    o->collider->enabled = true;
+    o->collider->SetSize(
+        {std::max(o->sprite->size.x, kFingerWidth), o->collider->size.y, o->collider->size.z});
+    o->collider->SetSize({o->collider->size.x, o->sprite->size.y, o->collider->size.z});
+    o->collider->SetEnabled(true);
     if (auto* placing = kFriesPlacing.On(o)) placing->SetEnabled(false);
   }
   for (int i = 0; i < o->childCount(); ++i) MakeSticksEatable(o->GetChild(i));

@@ -53,7 +53,7 @@ void Burger_Topping_MainFriedTamsor::OnCheckNextbtn() {
     // The top bun goes into the box with the rest of the burger.
     for (const auto& top : Burger_Top)
       if (top) top->SetParent(bun, true);
-    bun->localPosition = {0, 8, 0};
+    bun->SetLocalPosition({0, 8, 0});
   }
   cooking::Show(packing);
   HideSceneButtons();

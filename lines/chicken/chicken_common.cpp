@@ -52,13 +52,13 @@ void LiftingDrag::OnReleased() {
 void LiftingDrag::Upright() {
   const char* name = UprightName();
   engine::GameObject* o = gameObject();
-  if (*name && o->name == name) o->localRotation = {0, 0, 0};
+  if (*name && o->name == name) o->SetLocalRotation({0, 0, 0});
 }
 
 // ---------------------------------------------------------------- stirring held still
 
 void HeldStirDrag::OnPickUp() {
-  gameObject()->localRotation = {0, 0, 0};
+  gameObject()->SetLocalRotation({0, 0, 0});
 }
 void HeldStirDrag::OnFollow() {
   auto [bowl, bar] = Stirred();

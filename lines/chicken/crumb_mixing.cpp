@@ -40,7 +40,7 @@ Sequence Collider_Script_Crums_Mixing_FCTamsorBurger::Place(engine::ObjRef other
   if (!enabled() || box->name != Game_Object || !other || other->name != Col_Game_Object) co_return;
   if (auto* main = Crums_Mixing_Main_FCTamsorBurger::inst.get()) main->till_check = true;
   cooking::RemoveDrag(box);
-  box->localPosition = {x_pos, y_pos, 0};
+  box->SetLocalPosition({x_pos, y_pos, 0});
   cooking::Hide(Hand);
   cooking::Show(till_indication);
   if (auto* tilt = On<Till_Script_Crums_Mixing_FCTamsorBurger>(box)) tilt->SetEnabled(true);
@@ -67,7 +67,7 @@ void Till_Script_Crums_Mixing_FCTamsorBurger::Update() {
   if (!main || !main->till_check) return;
   GameObject* box = gameObject();
   float t = TiltOf(engine::RT().accelerometer.x);
-  box->localRotation.z += t * ROTATE_AMOUNT;
+  box->SetLocalRotationZ(box->localRotation.z + t * ROTATE_AMOUNT);
   if (box->localRotation.z < PourAngle(box->name)) return;
   cooking::EnableCollider(box, false);
   if (auto* pour = Items_ScriptsTamsorBurger::inst.get()) pour->Current_Item_Perform();
@@ -97,7 +97,7 @@ Sequence Items_ScriptsTamsorBurger::Pour() {
   co_await Wait(0.01);
   cooking::Hide(till_indication);
   cooking::Show(Particle);
-  if (box) box->localRotation.z = 90;
+  if (box) box->SetLocalRotationZ(90);
   co_await Wait(1.15);
   if (GameObject* in = Item_In_Bowl.get()) tween::Scale(in, engine::Vec3{1, 1, 0}, 3);
   cooking::Play(Collide_Item_s);

@@ -143,7 +143,7 @@ void rotation_Drag_FCTamsorBurger::Update() {
   engine::Vec3 d = engine::PointerWorld() - self->position();
   if (d.x == 0 && d.y == 0) return;  // a finger on the pivot points nowhere
   float theta = std::atan2(d.y, d.x) * 57.29578f;
-  self->localRotation = {0, 0, theta - 45};
+  self->SetLocalRotation({0, 0, theta - 45});
   if (self->localRotation.z != rotate_drag_z) {
     cooking::Hide(Rotate_Indication);
     cooking::Show(Loading_Bar_All_Item);
@@ -164,8 +164,8 @@ void rotation_Drag_FCTamsorBurger::Complete() {
   cooking::EnableAnimation(Meat_Anim, false);
   cooking::Hide(Loading_Bar_All_Item);
   cooking::RestartAnimation(self);
-  self->localRotation = {0, 0, 0};
-  if (self->collider) self->collider->size = {0, 0, 0};
+  self->SetLocalRotation({0, 0, 0});
+  if (self->collider) self->collider->SetSize({0, 0, 0});
   SetEnabled(false);
   GameObject* first =
       Meat_in_Plate_P.empty() ? Meat_in_Plate.get() : chicken::PerShapeObject(Meat_in_Plate_P);

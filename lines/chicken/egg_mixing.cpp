@@ -32,7 +32,7 @@ Sequence Collider_Script_Egg_Donut_Making_2_LPTamsorBurger::Crack(engine::ObjRef
   cooking::Hide(Hand);
   cooking::ShrinkToZero(egg);
   if (GameObject* crack = Anim_item.get()) {
-    crack->localPosition.x = x_pos;
+    crack->SetLocalPositionX(x_pos);
     cooking::Show(crack);
     cooking::RestartAnimation(crack);
   }

@@ -44,7 +44,7 @@ void CheseAdd_Controller::OnCheckLoadNext() {
   cooking::EnableAnimation(ChickenPiece, false);
   cooking::Show(packing);
   if (engine::GameObject* p = plate.get()) {
-    p->localPosition = {0, 700, 0};
+    p->SetLocalPosition({0, 700, 0});
     p->SetParent(canvas.get(), false);
   }
   cooking::Hide(gameObject());

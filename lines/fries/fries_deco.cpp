@@ -149,7 +149,7 @@ void Fries_Deco_MainFriesMakeTamsor::OnCheckNextbtn() {
     if (auto* gen = Fries_Generator_TemplatesFriesMakeTamsor::inst.get())
       for (auto& stick : gen->templates_List)
         if (stick) stick->SetParent(box, true);
-    box->localPosition = {0, 8, 0};
+    box->SetLocalPosition({0, 8, 0});
   }
   cooking::Show(packing);
   // The packing comes over this screen: its panels and buttons go, so none shows through the
@@ -187,23 +187,23 @@ void Fries_Generator_TemplatesFriesMakeTamsor::OnTouchDown() {
   engine::GameObject* stick = engine::Instantiate(template_obj.get());
   stick->SetActive(true);
   stick->SetPosition(w);
-  stick->localRotation = {0, 0, 0};
-  if (stick->collider) stick->collider->size = {0.2668562f, 0, 0};
+  stick->SetLocalRotation({0, 0, 0});
+  if (stick->collider) stick->collider->SetSize({0.2668562f, 0, 0});
   switch (fries_rotation) {
     case 1:
-      stick->localRotation = {0, 0, 0};
+      stick->SetLocalRotation({0, 0, 0});
       if (stick->sprite) stick->sprite->flipX = false;
       break;
     case 2:
-      stick->localRotation = {0, 0, 21};
+      stick->SetLocalRotation({0, 0, 21});
       if (stick->sprite) stick->sprite->flipX = true;
       break;
     case 3:
-      stick->localRotation = {0, 0, -21};
+      stick->SetLocalRotation({0, 0, -21});
       if (stick->sprite) stick->sprite->flipX = false;
       break;
     default:  // no style picked yet: the template's slant
-      stick->localRotation = template_obj->localRotation;
+      stick->SetLocalRotation(template_obj->localRotation);
       break;
   }
   if (auto* deco = Fries_Deco_MainFriesMakeTamsor::inst.get()) cooking::Hide(deco->Fries_Ind);
@@ -265,7 +265,7 @@ Sequence Scroll_Move_ScriptFriesMakeTamsor::Hint() {
 void Fries_Eat_ScriptFriesMakeTamsor::Fries_Deactive() {
   if (GameManager::Instance()->_G_Eat != 1) return;
   if (engine::GameObject* s = engine::Find("Eating_Sound")) engine::RT().Play(s);
-  if (gameObject()->collider) gameObject()->collider->size = {0, 0, 0};
+  if (gameObject()->collider) gameObject()->collider->SetSize({0, 0, 0});
   if (gameObject()->sprite) gameObject()->sprite->enabled = false;
 }
 

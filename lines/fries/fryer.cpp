@@ -16,11 +16,11 @@ void Fries_Making_2_MainFriesMakeTamsor::Start() {
 namespace {
 /// Takes a dropped item and its target out of play (the drag returns it unseen).
 void TakeOutOfPlay(engine::GameObject* item, engine::GameObject* target) {
-  if (item->collider) item->collider->enabled = false;
-  item->localScale = {0, 0, 0};
+  if (item->collider) item->collider->SetEnabled(false);
+  item->SetLocalScale({0, 0, 0});
   if (target->collider) {
-    target->collider->size = {0, 0, 0};
-    target->collider->enabled = false;
+    target->collider->SetSize({0, 0, 0});
+    target->collider->SetEnabled(false);
   }
 }
 }  // namespace
@@ -51,8 +51,8 @@ Sequence Fry_Fries_CollFriesMakeTamsor::Frying() {
   cooking::Hide(Loading_Bar_Panel);
   cooking::Show(Ready_Trey_Coll);
   if (Active_Item && Active_Item->collider) {
-    Active_Item->collider->enabled = true;
-    Active_Item->collider->size = {4.07f, 1.77f, 1};
+    Active_Item->collider->SetEnabled(true);
+    Active_Item->collider->SetSize({4.07f, 1.77f, 1});
   }
   cooking::PlaySound(Vo_Fries_In_Trey);
 }

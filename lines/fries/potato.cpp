@@ -77,8 +77,8 @@ Sequence Fries_Making_DragFriesMakeTamsor::DragStep() {
     Active_Line = 0;
     cooking::Show(main->Line);
     if (main->Full_Shape_Potato && main->Full_Shape_Potato->collider) {
-      main->Full_Shape_Potato->collider->enabled = true;
-      main->Full_Shape_Potato->collider->size = {1, 3, 1};
+      main->Full_Shape_Potato->collider->SetEnabled(true);
+      main->Full_Shape_Potato->collider->SetSize({1, 3, 1});
     }
     cooking::Show(main->Fries_Hand);
     cooking::PlaySound(main->Cut_Out_The_Potato);
@@ -101,11 +101,11 @@ Sequence Fries_Making_Drag_Potato_PieceFriesMakeTamsor::CutStep() {
     cooking::PlaySound(Cut_S);
     count_bool = false;
   }
-  gameObject()->localScale = {0, 0, 1};
+  gameObject()->SetLocalScale({0, 0, 1});
   cooking::Show(Next_Shape_Potato);
   if (auto* piece = gameObject()->Get<Fries_Making_DragFriesMakeTamsor>()) piece->SetEnabled(false);
   if (Active_Next_Btn_Count > 2) {
-    if (Next_Shape_Potato) Next_Shape_Potato->localScale = {0, 0, 0};
+    if (Next_Shape_Potato) Next_Shape_Potato->SetLocalScale({0, 0, 0});
     if (main && main->Simple_Fry) {
       main->Simple_Fry->SetActive(true);
       cooking::HopInPlaceLocal(main->Simple_Fry.get(), 1, 1, 1);

@@ -59,7 +59,7 @@ bool SecondWaitsForFirst(const std::string& scene) {
   return scene == "BunFray_" || scene == "Fray_Meat";
 }
 void SizeBox(engine::GameObject* o, engine::Vec3 size) {
-  if (o && o->collider) o->collider->size = size;
+  if (o && o->collider) o->collider->SetSize(size);
 }
 // An animation switched off and put back to its first frame; its object goes with it.
 void ResetAnimation(engine::GameObject* o) {
@@ -135,7 +135,7 @@ engine::Sequence StoveMain::Cook(StoveDrop drop, int run) {
       scale = t.dropScale;
     else
       SceneDropScale(engine::RT().sceneName(), scale);
-    stove->localScale = scale;
+    stove->SetLocalScale(scale);
   }
   cooking::ShowSprite(drop.raw, false);
   cooking::Show(Bar(s));
@@ -205,7 +205,7 @@ void StoveMain::TakeOff(int s, engine::GameObject* item) {
   engine::tween::LocalMove(item, t.servingSpot[s], 1);
   if (t.servesSmall) {
     cooking::EnableCollider(item, false);
-    item->localScale = {0.5f, 0.5f, 1};
+    item->SetLocalScale({0.5f, 0.5f, 1});
   }
   if (t.firstFreesSecond && s == 0 && SecondWaitsForFirst(engine::RT().sceneName()))
     cooking::EnableCollider(Slot(1).tray, true);
@@ -245,7 +245,7 @@ void StoveMain::Burn(int s) {
     fresh = engine::Instantiate(slot.tray, slot.tray->parent());
     engine::tween::Kill(fresh);
     fresh->SetPosition(slot.freshPos);
-    fresh->localRotation = {};
+    fresh->SetLocalRotation({});
     cooking::ShowSprite(fresh, true);
     cooking::EnableCollider(fresh, true);
     SwitchContacts(fresh, true);

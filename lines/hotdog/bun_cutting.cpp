@@ -124,7 +124,7 @@ void bun_drag::Showing_hand() {
 // ---- the knife
 
 void spoon_trigger_GS::Start() {
-  if (engine::GameObject* n = next.get()) n->localScale = {0, 0, 0};
+  if (engine::GameObject* n = next.get()) n->SetLocalScale({0, 0, 0});
   cooking::Hide(cutted_bun);
   cooking::Show(bun);
 }

@@ -40,7 +40,7 @@ void Pulse(engine::GameObject* button, bool on) {
     if (auto* t = dynamic_cast<LoopingTween*>(c.get())) t->SetEnabled(on);
   if (!on) {
     engine::tween::Kill(button);
-    button->localScale = engine::Vec3::One();
+    button->SetLocalScale(engine::Vec3::One());
   }
 }
 void SetOrder(engine::GameObject* o, int order) {
@@ -189,7 +189,7 @@ void simple_hot_Dog_Decoration_controler::Place(Category k, int i) {
     genrated_obj = copy;
     *row.made = true;
   }
-  if (Sub() && genrated_obj) genrated_obj->localPosition = row.subSpot;
+  if (Sub() && genrated_obj) genrated_obj->SetLocalPosition(row.subSpot);
   order_layer_count += 1;
   CategoryFeedback(*row.first);
 
@@ -269,7 +269,7 @@ void simple_hot_Dog_Decoration_controler::Next() {
       engine::GameObject* c = copy.get();
       if (!c || !filling) continue;
       c->SetParent(filling, false);
-      c->localPosition = {here.x, here.y, 0};
+      c->SetLocalPosition({here.x, here.y, 0});
     }
     cooking::Show(packingscene);
     if (bun) {

@@ -91,7 +91,7 @@ void Japanies_decoration_controler::next_scne() {
     r->SetParent(pack);
     r->body.reset();
     r->collider.reset();
-    r->localPosition = {0, 8, 0};
+    r->SetLocalPosition({0, 8, 0});
   }
   cooking::Hide(souce_anim2);
   cooking::Hide(souce_anim1);

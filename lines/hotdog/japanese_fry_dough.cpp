@@ -111,7 +111,7 @@ void spoon_filling_doug::OnContactBegin(GameObject* other) {
 void spoon_filling_doug::Animation_end() {
   GameObject* self = gameObject();
   cooking::Stop(self);
-  self->localPosition = {0.48f, 0.98f, 0};
+  self->SetLocalPosition({0.48f, 0.98f, 0});
   Invoke("Animation_run", 1.5);
 }
 

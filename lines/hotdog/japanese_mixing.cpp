@@ -210,7 +210,7 @@ void ending_mixing_scene::Ending() {
   cooking::RemoveDrag(s);
   cooking::Show(next);
   if (auto* m = Mixing()) cooking::SetPicture(s, japanese::PictureAt(m->spoon_sprite, 0));
-  if (s) s->localPosition = {2000, 1, 1};
+  if (s) s->SetLocalPosition({2000, 1, 1});
   cooking::Stop(s);
   cooking::Hub(&SoundEffect_Rovan::New_P_Confetty);
   cooking::Hub(&SoundEffect_Rovan::Celebration_s);

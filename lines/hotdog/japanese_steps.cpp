@@ -13,7 +13,7 @@ engine::TweenHandle MoveXY(engine::GameObject* o, float x, float y, float second
   return tween::LocalMove(o, {x, y, o->localPosition.z}, seconds);
 }
 void PlaceXY(engine::GameObject* o, float x, float y) {
-  if (o) o->localPosition = {x, y, o->localPosition.z};
+  if (o) o->SetLocalPosition({x, y, o->localPosition.z});
 }
 engine::TweenHandle TurnZ(engine::GameObject* o, float degrees, float seconds) {
   if (!o) return {};

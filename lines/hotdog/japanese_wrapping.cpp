@@ -22,7 +22,7 @@ void JapaneseSausage::OnPlate() {
     cooking::ShowSprite(p->plate_sausage, true);
   }
   cooking::ShowSprite(self, false);
-  self->localPosition = {-2000, 0, 0};
+  self->SetLocalPosition({-2000, 0, 0});
   if (p) cooking::EnableCollider(p->plate_dough);
   cooking::Show(roll1_hand);
   if (p) {

@@ -49,7 +49,7 @@ engine::Sequence Apple_Cover_Swipe::DragStep() {
       roll2->SetActive(true);
       cooking::EnableCollider(roll2);
     }
-    self->localPosition = objpos;
+    self->SetLocalPosition(objpos);
     cooking::Hide(hand_roll1);
     cooking::EnableCollider(self, false);
     count += 1;

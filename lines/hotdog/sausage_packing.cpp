@@ -63,7 +63,7 @@ void dough_script::OnPlate() {
   cooking::EnableCollider(self, false);
   if (p) cooking::ShowSprite(p->plate_dough, true);
   cooking::ShowSprite(self, false);
-  self->localPosition = {2000, 1, 0};
+  self->SetLocalPosition({2000, 1, 0});
   if (p) {
     cooking::Show(p->sausage_hand);
     cooking::Play(p->drag_sausage_sound);
@@ -84,7 +84,7 @@ void sausage_1_simple::OnPlate() {
   cooking::EnableCollider(self, false);
   if (p) cooking::Show(p->plate_sausage);
   cooking::ShowSprite(self, false);
-  self->localPosition = {-2000, 0, 0};
+  self->SetLocalPosition({-2000, 0, 0});
   if (p) {
     cooking::EnableCollider(p->plate_dough, true);
     cooking::EnableCollider(p->pan, false);

@@ -58,9 +58,9 @@ void Main_BakingROvanPizza::OnclickPIzza() {
   GameObject* p = Pizza_Main.get();
   if (!p->collider) {
     p->collider = std::make_unique<engine::Collider>();
-    if (p->sprite) p->collider->size = {p->sprite->size.x, p->sprite->size.y, 0};
+    if (p->sprite) p->collider->SetSize({p->sprite->size.x, p->sprite->size.y, 0});
   }
-  p->collider->enabled = true;
+  p->collider->SetEnabled(true);
   if (!cooking::HasDrag(p)) p->Add<DragRovanPizza>();
   p->body.reset();
   cooking::Show(hand.get());
@@ -169,8 +169,8 @@ void Oven_scriptROvanPizza::OnContactBegin(GameObject* other) {
   if (baking) cooking::SetOrder(baking->door.get(), (placer ? placer->count : 10) + 1);
   cooking::RemoveDrag(other);
   cooking::EnableCollider(other, false);
-  other->localScale = {0.5f, 0.5f, 0.5f};
-  other->localPosition = {2.17f, 2.178f, 0};
+  other->SetLocalScale({0.5f, 0.5f, 0.5f});
+  other->SetLocalPosition({2.17f, 2.178f, 0});
   if (baking) cooking::Hide(baking->opendoor.get());
   cooking::Hide(hand.get());
   if (auto* m = other->Get<Mouse_downRovanPizza>()) m->SetEnabled(false);

@@ -76,20 +76,20 @@ void chess_animation_controlerRovanPizza::OnTouchDown() {
     else
       stage({g.first_animator.get(), g.active1.get()});
     cooking::Play(g.cheseplay.get());
-    self->localScale = {0.7f, 0.7f, 1};
+    self->SetLocalScale({0.7f, 0.7f, 1});
   } else if (count == 1) {
     if (white)
       stage({g.sceond_animator1.get(), g.active12.get(), g.chess1_animation2.get()});
     else
       stage({g.sceond_animator.get(), g.active2.get(), g.chess_animation2.get()});
-    self->localScale = {0.5f, 0.5f, 1};
+    self->SetLocalScale({0.5f, 0.5f, 1});
     cooking::Play(g.cheseplay.get());
   } else if (count == 2) {
     if (white)
       stage({g.third_animator1.get(), g.active13.get(), g.chess1_animation3.get()});
     else
       stage({g.third_animator.get(), g.active3.get(), g.chess_animation3.get()});
-    self->localScale = {0, 0, 1};
+    self->SetLocalScale({0, 0, 1});
     cooking::Play(g.cheseplay.get());
     cooking::Hide(g.BTN_HAND.get());
     cooking::Show(g.Next.get());

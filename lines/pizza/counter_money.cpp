@@ -18,7 +18,7 @@ void Money_TransferRovanpizza::OnContactBegin(engine::GameObject* other) {
   if (auto* drag = other->Get<DragRovanPizza>()) drag->SetEnabled(false);
   other->SetPosition(gameObject()->position());
   if (other->sprite) other->sprite->order = 3;
-  other->localScale = {0.8f, 0.8f, 0.8f};
+  other->SetLocalScale({0.8f, 0.8f, 0.8f});
   Invoke("Next", 1);
 }
 void Money_TransferRovanpizza::Next() {

@@ -22,7 +22,7 @@ void Eating_ScriptsROvanPIzza::OnTouchDown() {
     GameObject* bite = engine::Instantiate(template_.get(), TempParent.get());
     bite->SetActive(true);
     bite->SetPosition({p.x, p.y, 0});
-    bite->localRotation = gameObject()->localRotation;
+    bite->SetLocalRotation(gameObject()->localRotation);
     bite->tag = "eat1";
     position_x = p.x;
     position_y = p.y;

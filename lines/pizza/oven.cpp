@@ -22,8 +22,8 @@ void Oven_controlerRovanPizza::Start() {
   Ins = this;
   pizza = engine::Find("dont_destroy");
   if (GameObject* p = pizza.get()) {
-    p->localPosition = {-0.4f, -0.7f, 0};
-    p->localScale = {0.58f, 0.58f, 1};
+    p->SetLocalPosition({-0.4f, -0.7f, 0});
+    p->SetLocalScale({0.58f, 0.58f, 1});
   }
   cooking::Hide(Next.get());
   cooking::Hide(shine.get());
@@ -63,7 +63,7 @@ void Oven_controlerRovanPizza::Decress_fire() {
   GameObject* f = fire.get();
   if (f->localPosition.y >= 4 && f->localPosition.y <= 50) {
     fair_value -= 2;
-    f->localPosition = {4.76f, fair_value, 0};
+    f->SetLocalPosition({4.76f, fair_value, 0});
   }
   if (meter_value >= -104 && meter_value < 104) {
     meter_value += 8;
@@ -86,7 +86,7 @@ void Oven_controlerRovanPizza::Incress_fire() {
   GameObject* f = fire.get();
   if (f->localPosition.y >= 2 && f->localPosition.y <= 48) {
     fair_value += 2;
-    f->localPosition = {4.76f, fair_value, 0};
+    f->SetLocalPosition({4.76f, fair_value, 0});
   }
   if (meter_value > -90 && meter_value <= 104) {
     meter_value -= 8;
@@ -163,7 +163,7 @@ void Oven_controlerRovanPizza::OnClickDestroy() {
   for (const engine::ObjRef* o : {&shine, &Shine, &Next, &on_btn, &mins_btn, &plus_btn})
     cooking::Hide(o->get());
   if (GameObject* p = pizza.get()) {
-    p->localPosition = {0, 8, 0};
+    p->SetLocalPosition({0, 8, 0});
     cooking::Show(PackingScene.get());
     p->SetParent(PackingScene.get());
   }

@@ -59,13 +59,13 @@ void wagitalbe_scriptRovanPizza::Beater_func() {
 
 void wagitalbe_scriptRovanPizza::Box_func() {
   for (auto& o : drag_objects)
-    if (o && o->collider) o->collider->enabled = false;
+    if (o && o->collider) o->collider->SetEnabled(false);
   cooking::Show(panel.get());
 }
 
 void wagitalbe_scriptRovanPizza::Box_func_On() {
   for (auto& o : drag_objects)
-    if (o && o->collider) o->collider->enabled = true;
+    if (o && o->collider) o->collider->SetEnabled(true);
   cooking::Hide(panel.get());
 }
 
@@ -91,7 +91,7 @@ void drag_objects_scriptsRovanPizza::OnTouchDown() {
 
 void drag_objects_scriptsRovanPizza::OnTouchUp() {
   if (GameObject* b = engine::Find("bowl")) engine::tween::Scale(b, 1.0f, 0.5f);
-  if (!set_value) gameObject()->localPosition = {old_position_x, old_position_y, old_position_z};
+  if (!set_value) gameObject()->SetLocalPosition({old_position_x, old_position_y, old_position_z});
 }
 
 void drag_objects_scriptsRovanPizza::OnContactBegin(GameObject* other) {
@@ -109,7 +109,7 @@ engine::Sequence drag_objects_scriptsRovanPizza::Pour() {
   wss->Box_func();
   self->SetParent(panel.get());
   cooking::RemoveDrag(self);
-  self->localPosition = {500, 153, 0};
+  self->SetLocalPosition({500, 153, 0});
   pizza::TurnZ(self, 100, 0.5f, engine::Ease::Default);
 
   co_await Wait(0.5);
@@ -155,13 +155,13 @@ void VagitablesRovanPizza::OnEnable() {
 
 void VagitablesRovanPizza::OnTouchDown() {
   if (!Mine()) return;
-  bowl->localScale = {0.9f, 0.9f, 1};
+  bowl->SetLocalScale({0.9f, 0.9f, 1});
 }
 
 void VagitablesRovanPizza::OnTouchUp() {
   if (!Mine()) return;
-  bowl->localScale = {0.88f, 0.88f, 1};
-  gameObject()->localPosition = {posi_x, posi_y, posi_z};
+  bowl->SetLocalScale({0.88f, 0.88f, 1});
+  gameObject()->SetLocalPosition({posi_x, posi_y, posi_z});
 }
 
 void VagitablesRovanPizza::OnContactBegin(GameObject* other) {
@@ -218,14 +218,14 @@ void sauce_beaterRovanPizza::Start() {
   cooking::Hide(outer.get());
 }
 void sauce_beaterRovanPizza::OnTouchDown() {
-  bowl->localScale = {1.1f, 1.1f, 1.1f};
+  bowl->SetLocalScale({1.1f, 1.1f, 1.1f});
 }
 void sauce_beaterRovanPizza::OnTouchUp() {
-  bowl->localScale = {1, 1, 1};
+  bowl->SetLocalScale({1, 1, 1});
 }
 
 void sauce_beaterRovanPizza::OnContactBegin(GameObject* other) {
-  bowl->localScale = {1, 1, 1};
+  bowl->SetLocalScale({1, 1, 1});
   GameObject* self = gameObject();
   if (self->name != "beater" || other->name != "mixing_clider") return;
   pizza::Jelly(souses.get(), true);

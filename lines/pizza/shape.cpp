@@ -154,9 +154,9 @@ void Shape_itemTriggerRovanPizza::OnContactStay(GameObject* other) {
   if (!RollerRovanPizza::is_scale) return;
   float grow = 0.2f * engine::DeltaTime();
   GameObject* full = completedough.get();
-  if (full->localScale.x <= 1) full->localScale = {full->localScale.x + grow, full->localScale.y + grow, 0};
+  if (full->localScale.x <= 1) full->SetLocalScale({full->localScale.x + grow, full->localScale.y + grow, 0});
   GameObject* flat = dough.get();
-  if (flat->localScale.x >= 0) flat->localScale = {flat->localScale.x - grow, flat->localScale.y - grow, 0};
+  if (flat->localScale.x >= 0) flat->SetLocalScale({flat->localScale.x - grow, flat->localScale.y - grow, 0});
   if (full->localScale.x >= 1) {
     done_ = true;
     cooking::Show(nextbtn.get());
@@ -164,7 +164,7 @@ void Shape_itemTriggerRovanPizza::OnContactStay(GameObject* other) {
     cooking::Hide(outer.get());
     cooking::EnableCollider(other, false);
     cooking::RemoveDrag(other);
-    other->localPosition = {12000, 1, 1};
+    other->SetLocalPosition({12000, 1, 1});
     cooking::EnableAnimation(full, false);
     cooking::Stop(audio.get());
     cooking::Praise();

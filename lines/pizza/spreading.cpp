@@ -72,7 +72,7 @@ engine::Sequence souce_pouring_sciptRovanPizza::Finish() {
   if (auto* s = pizza::PerShape(pouring_scriptRovanPizza::inst->souces)) DrawWhole(s->get());
   cooking::EnableCollider(sopne.get(), false);
   cooking::RemoveDrag(sopne.get());
-  sopne->localPosition = {50, 109, 0};
+  sopne->SetLocalPosition({50, 109, 0});
   co_await engine::Wait(1);
   engine::tween::LocalMove(bowl.get(), {1300, 0, 0}, 1);
   cooking::Show(next.get());

@@ -53,9 +53,9 @@ void topping_placingRovanPizza::OnTouchDown() {
     if (n >= 0 && n <= 3) item->isCheese = true;
   }
   copy->SetParent(blowl.get());
-  copy->localScale = {0.5f, 0.5f, 1};
+  copy->SetLocalScale({0.5f, 0.5f, 1});
   // Corn, pepper rings, onion rings and basil lie as drawn.
-  if (n < 8 || n > 11) copy->localRotation.z += angle;
+  if (n < 8 || n > 11) copy->SetLocalRotationZ(copy->localRotation.z + angle);
   if (copy->sprite) copy->sprite->order = count;
 }
 
@@ -117,7 +117,7 @@ void topping_itemsRovanPizza::ResetGlows() {
   for (auto& g : glows) {
     if (!g) continue;
     pizza::StopTweenController(g.get());
-    g->localScale = {1, 1, 1};
+    g->SetLocalScale({1, 1, 1});
   }
 }
 

@@ -32,7 +32,7 @@ void SW_Topping_MainTamsorSandwich::AddItem(Category c, int n) {
   if (chosen) {
     cooking::SetOrder(chosen, topping_count);
     engine::GameObject* copy = engine::Instantiate(chosen, chosen->parent());
-    copy->localPosition = chosen->localPosition;
+    copy->SetLocalPosition(chosen->localPosition);
     copy->SetActive(true);
     Topping_List.push_back(copy);
     // A long session cannot pile up items without end: the oldest goes.
@@ -109,7 +109,7 @@ void SW_Topping_MainTamsorSandwich::OnCheckNextBtn() {
   if (item && sandwich) item->SetParent(sandwich.get(), true);
   if (sandwich) {
     if (packing) sandwich->SetParent(packing.get(), true);
-    sandwich->localPosition = {0, 8, 0};
+    sandwich->SetLocalPosition({0, 8, 0});
   }
   gameObject()->SetActive(false);
 }

@@ -143,7 +143,7 @@ TEST_F(Eating, TheTwentiethBiteAndOnlyItBringsTheNextButton) {
   Bites(1);
   Wait(1.6);
   EXPECT_FLOAT_EQ(NextX(), 0);
-  Obj("Next_Btn_Burger")->localPosition.x = 5;  // were it to slide again, it would go back to 0
+  Obj("Next_Btn_Burger")->SetLocalPositionX(5);  // were it to slide again, it would go back to 0
   Bites(1);
   Wait(1.6);
   EXPECT_FLOAT_EQ(NextX(), 5) << "the twenty-first bite only adds a bite";

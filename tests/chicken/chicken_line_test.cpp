@@ -115,7 +115,7 @@ TEST_F(ChickenLine, EachBoxPoursFromItsOwnAngle) {
     for (const auto& ctl : Must(box)->controllers()) ctl->SetEnabled(true);
     for (const auto& ctl : Must(box)->controllers())
       if (dynamic_cast<Till_Script_Crums_Mixing_FCTamsorBurger*>(ctl.get())) ctl->SetEnabled(false);
-    Must(box)->collider->enabled = true;
+    Must(box)->collider->SetEnabled(true);
     Frames(1);
     Drag(box, "Crumb_Bowl", 0.3);
     Frames(2);

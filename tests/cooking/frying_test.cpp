@@ -100,8 +100,8 @@ class FryingTest : public testing_support::GameFixture {
   bool ColliderOn(const std::string& n) { return Obj(n)->collider->enabled; }
   // What the plate station does between patties: the bottle back in play.
   void BottleBack() {
-    Obj("Oil_Bottle")->localScale = Vec3::One();
-    Obj("Oil_Bottle")->collider->enabled = true;
+    Obj("Oil_Bottle")->SetLocalScale(Vec3::One());
+    Obj("Oil_Bottle")->collider->SetEnabled(true);
   }
 };
 
@@ -183,8 +183,8 @@ TEST_F(FryingTest, OnePattyFromThePanToThePlate) {
 TEST_F(FryingTest, ThirdPlatedPattyFinishesAndResetsTheCount) {
   Load("Frying");
   Plate_Petty_CollFriedTamsor::count = 2;
-  Obj("FriedPetty")->localScale = Vec3::One();
-  Obj("FriedPetty")->collider->enabled = true;
+  Obj("FriedPetty")->SetLocalScale(Vec3::One());
+  Obj("FriedPetty")->collider->SetEnabled(true);
   Drag("FriedPetty", "Plate");
   Wait(2.5);
   EXPECT_EQ(Plate_Petty_CollFriedTamsor::count, 0);

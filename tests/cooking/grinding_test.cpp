@@ -101,7 +101,7 @@ TEST_F(GrindingTest, ClosedCapOpensAndMeatBecomesDraggableAfterItsWait) {
   for (const char* m : {"Meat1", "Meat2", "Meat3"}) EXPECT_TRUE(ColliderOn(m)) << m;
   EXPECT_TRUE(rt->IsPlaying(Obj("VoMeat"))) << "the handle machine's cap asks for the meat";
   // Its button is off now: a second tap does not bring accepted pieces back into play.
-  Obj("Meat1")->collider->enabled = false;
+  Obj("Meat1")->collider->SetEnabled(false);
   Tap("CloseCap");
   Wait(1.5);
   EXPECT_FALSE(ColliderOn("Meat1"));
@@ -116,7 +116,7 @@ TEST_F(GrindingTest, OnlyTheThirdMeatPieceUnlocksTheCapOfTheChosenMachine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.machine);
     Start(c.machine);
-    for (const char* m : {"Meat1", "Meat2", "Meat3"}) Obj(m)->collider->enabled = true;
+    for (const char* m : {"Meat1", "Meat2", "Meat3"}) Obj(m)->collider->SetEnabled(true);
     Vec3 start = Obj("Meat1")->position();
     Drag("Meat1", "jug_coll");
     EXPECT_EQ(Obj("Meat1")->position(), start) << "returned to its start";
@@ -141,7 +141,7 @@ TEST_F(GrindingTest, OnlyTheThirdMeatPieceUnlocksTheCapOfTheChosenMachine) {
 
 TEST_F(GrindingTest, AnAcceptedPieceCannotBePickedUpAgain) {
   Start(2);
-  Obj("Meat1")->collider->enabled = true;
+  Obj("Meat1")->collider->SetEnabled(true);
   Drag("Meat1", "jug_coll");
   Vec3 start = Obj("Meat1")->position();
   Drag("Meat1", "jug_coll");
@@ -158,7 +158,7 @@ TEST_F(GrindingTest, MeatCounterStartsAtZeroInEveryVisit) {
 
 TEST_F(GrindingTest, OpenCapOfTheHandleMachineHandsOverToTheCrank) {
   Start(2);
-  Obj("CapOpen")->collider->enabled = true;
+  Obj("CapOpen")->collider->SetEnabled(true);
   Obj("CapOpenIndi")->SetActive(true);
   Tap("CapOpen");
   Wait(0.1);
@@ -173,7 +173,7 @@ TEST_F(GrindingTest, OpenCapOfTheHandleMachineHandsOverToTheCrank) {
 
 TEST_F(GrindingTest, OpenCapOfTheButtonMachineHandsOverToTheButton) {
   Start(1);
-  Obj("BtnCapOpen")->collider->enabled = true;
+  Obj("BtnCapOpen")->collider->SetEnabled(true);
   Tap("BtnCapOpen");
   Wait(0.1);
   EXPECT_TRUE(Obj("ClosedCap")->activeSelf());
@@ -185,7 +185,7 @@ TEST_F(GrindingTest, OpenCapOfTheButtonMachineHandsOverToTheButton) {
 
 TEST_F(GrindingTest, CrankFillsOnlyWhileItTurnsAndCompletesOnce) {
   Start(2);
-  Obj("Handle")->collider->enabled = true;
+  Obj("Handle")->collider->SetEnabled(true);
   auto* crank = Obj("Handle")->Get<rotation_DragFriedTamsor>();
   rt->PointerDown(Obj("Handle")->position() + Vec3{0.4f, 0, 0});
   Frames(1);

@@ -67,7 +67,7 @@ class SeasoningTest : public testing_support::GameFixture {
 };
 
 TEST_F(SeasoningTest, OnionOverTheWrongTargetLeavesBothUntouchedAndReturns) {
-  Obj("Onion")->collider->enabled = true;
+  Obj("Onion")->collider->SetEnabled(true);
   Vec3 start = Obj("Onion")->position();
   Drag("Onion", "Bottle_Target");
   Wait(2);
@@ -139,7 +139,7 @@ TEST_F(SeasoningTest, EachTriggerHandsOverExactlyOnce) {
 }
 
 TEST_F(SeasoningTest, OnionSendsTheBowlAwayThenBringsTheBeater) {
-  Obj("Onion")->collider->enabled = true;
+  Obj("Onion")->collider->SetEnabled(true);
   Obj("OnionHint")->SetActive(true);
   Drag("Onion", "Bowl");
   EXPECT_FALSE(Active("OnionHint"));
@@ -155,7 +155,7 @@ TEST_F(SeasoningTest, OnionSendsTheBowlAwayThenBringsTheBeater) {
 }
 
 TEST_F(SeasoningTest, BeaterInTheBowlMixesAndIsDrawnBehindTheRim) {
-  Obj("Beater")->collider->enabled = true;
+  Obj("Beater")->collider->SetEnabled(true);
   Obj("BeaterHint")->SetActive(true);
   rt->PointerDown(Obj("Beater")->position());
   Frames(1);

@@ -14,10 +14,10 @@ namespace {
 engine::GameObject* Box(Harness& h, const std::string& name, engine::Vec3 pos, engine::Vec3 size,
                         bool is3D = false) {
   auto* o = h.Make(name);
-  o->localPosition = pos;
+  o->SetLocalPosition(pos);
   o->collider = std::make_unique<engine::Collider>();
-  o->collider->size = size;
-  o->collider->is3D = is3D;
+  o->collider->SetSize(size);
+  o->collider->Set3D(is3D);
   o->Add<Recorder>();
   return o;
 }
@@ -42,7 +42,7 @@ TEST(Contacts, BeginStayEndReachBothObjects) {
   auto* a = Box(h, "A", {0, 0, 0}, {1, 1, 0});
   Box(h, "B", {0.5f, 0, 0}, {1, 1, 0});
   h.Frames(2);
-  a->localPosition = {5, 0, 0};
+  a->SetLocalPosition({5, 0, 0});
   h.Frames(1);
   EXPECT_EQ(Of("A"), (std::vector<std::string>{"A:Begin:B", "A:Stay:B", "A:End:B"}));
   EXPECT_EQ(Of("B"), (std::vector<std::string>{"B:Begin:A", "B:Stay:A", "B:End:A"}));
@@ -82,24 +82,26 @@ TEST_P(ContactEndsWhen, TheBoxStopsTouching) {
   EXPECT_EQ(Of("B"), (std::vector<std::string>{"B:End:A"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, ContactEndsWhen,
-    ::testing::Values(MidContactCase{"Disabled", [](engine::GameObject* o) { o->collider->enabled = false; }},
-                      MidContactCase{"ResizedToZero",
-                                     [](engine::GameObject* o) {
-                                       o->collider->size = {0, 0, 0};
-                                     }},
-                      MidContactCase{"MovedAway",
-                                     [](engine::GameObject* o) {
-                                       o->localPosition = {9, 9, 0};
-                                     }}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Engine, ContactEndsWhen,
+                         ::testing::Values(MidContactCase{"Disabled",
+                                                          [](engine::GameObject* o) {
+                                                            o->collider->SetEnabled(false);
+                                                          }},
+                                           MidContactCase{"ResizedToZero",
+                                                          [](engine::GameObject* o) {
+                                                            o->collider->SetSize({0, 0, 0});
+                                                          }},
+                                           MidContactCase{"MovedAway",
+                                                          [](engine::GameObject* o) {
+                                                            o->SetLocalPosition({9, 9, 0});
+                                                          }}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Touch, ZeroSizedOrDisabledBoxCatchesNoTouchButDepthFlatOneDoes) {
   Harness h;
   auto* zero = Box(h, "Zero", {0, 0, 0}, {0, 0, 0});
   auto* off = Box(h, "Off", {3, 0, 0}, {1, 1, 0});
-  off->collider->enabled = false;
+  off->collider->SetEnabled(false);
   auto* flat = Box(h, "Flat", {-3, 0, 0}, {1, 1, 0}, true);
   EXPECT_EQ(h.rt->HitTest({0, 0, 0}), nullptr);
   EXPECT_EQ(h.rt->HitTest({3, 0, 0}), nullptr);
@@ -280,83 +282,151 @@ INSTANTIATE_TEST_SUITE_P(
     Engine, ContactSeenInTheSameFrame,
     ::testing::Values(SameFrameCase{"ParentMoved", false, Nothing,
                                     [](auto*, auto* p, auto*) {
-                                      p->localPosition = {3, 0, 0};
+                                      p->SetLocalPosition({3, 0, 0});
                                     }},
                       SameFrameCase{"GrandparentMoved", false, Nothing,
                                     [](auto*, auto*, auto* g) {
-                                      g->localPosition = {2.6f, 0.2f, 0};
+                                      g->SetLocalPosition({2.6f, 0.2f, 0});
                                     }},
                       SameFrameCase{"ParentScaled", false,
                                     [](auto* a, auto*, auto*) {
-                                      a->localPosition = {1.5f, 0, 0};
+                                      a->SetLocalPosition({1.5f, 0, 0});
                                     },
                                     [](auto*, auto* p, auto*) {
-                                      p->localScale = {2, 2, 1};
+                                      p->SetLocalScale({2, 2, 1});
                                     }},
                       SameFrameCase{"GrandparentTurned", false,
                                     [](auto* a, auto*, auto*) {
-                                      a->localPosition = {0, 3, 0};
+                                      a->SetLocalPosition({0, 3, 0});
                                     },
                                     [](auto*, auto*, auto* g) {
-                                      g->localRotation = {0, 0, -90};
+                                      g->SetLocalRotation({0, 0, -90});
                                     }},
                       SameFrameCase{"Reparented", false, Nothing,
                                     [](auto* a, auto*, auto*) {
                                       auto* q = engine::RT().Create("Q");
-                                      q->localPosition = {3, 0, 0};
+                                      q->SetLocalPosition({3, 0, 0});
                                       a->SetParent(q, false);
                                     }},
                       SameFrameCase{"Resized", false, Nothing,
                                     [](auto* a, auto*, auto*) {
-                                      a->collider->size = {5.2f, 1, 0};
+                                      a->collider->SetSize({5.2f, 1, 0});
                                     }},
                       SameFrameCase{"CentreShifted", false, Nothing,
                                     [](auto* a, auto*, auto*) {
-                                      a->collider->center = {2.8f, 0, 0};
+                                      a->collider->SetCenter({2.8f, 0, 0});
                                     }},
                       SameFrameCase{"SwitchedOn", false,
                                     [](auto* a, auto*, auto*) {
-                                      a->localPosition = {3, 0, 0};
-                                      a->collider->enabled = false;
+                                      a->SetLocalPosition({3, 0, 0});
+                                      a->collider->SetEnabled(false);
                                     },
-                                    [](auto* a, auto*, auto*) { a->collider->enabled = true; }},
+                                    [](auto* a, auto*, auto*) { a->collider->SetEnabled(true); }},
                       SameFrameCase{"SwitchedOff", true,
                                     [](auto* a, auto*, auto*) {
-                                      a->localPosition = {3, 0, 0};
+                                      a->SetLocalPosition({3, 0, 0});
                                     },
-                                    [](auto* a, auto*, auto*) { a->collider->enabled = false; }},
+                                    [](auto* a, auto*, auto*) { a->collider->SetEnabled(false); }},
                       SameFrameCase{"ParentHidden", true,
                                     [](auto* a, auto*, auto*) {
-                                      a->localPosition = {3, 0, 0};
+                                      a->SetLocalPosition({3, 0, 0});
                                     },
                                     [](auto*, auto* p, auto*) { p->SetActive(false); }},
                       SameFrameCase{"GrandparentShrunk", true,
                                     [](auto* a, auto*, auto*) {
-                                      a->localPosition = {3, 0, 0};
+                                      a->SetLocalPosition({3, 0, 0});
                                     },
                                     [](auto*, auto*, auto* g) {
-                                      g->localScale = {0.5f, 0.5f, 1};
+                                      g->SetLocalScale({0.5f, 0.5f, 1});
                                     }},
                       SameFrameCase{
                           "ColliderAdded", false,
                           [](auto* a, auto*, auto*) {
-                            a->localPosition = {3, 0, 0};
+                            a->SetLocalPosition({3, 0, 0});
                             a->collider.reset();
                           },
                           [](auto* a, auto*, auto*) { a->collider = std::make_unique<engine::Collider>(); }},
                       SameFrameCase{"ColliderRemoved", true,
                                     [](auto* a, auto*, auto*) {
-                                      a->localPosition = {3, 0, 0};
+                                      a->SetLocalPosition({3, 0, 0});
                                     },
                                     [](auto* a, auto*, auto*) { a->collider.reset(); }},
                       SameFrameCase{"ResizedToNothing", true,
                                     [](auto* a, auto*, auto*) {
-                                      a->localPosition = {3, 0, 0};
+                                      a->SetLocalPosition({3, 0, 0});
                                     },
                                     [](auto* a, auto*, auto*) {
-                                      a->collider->size = {0, 0, 0};
+                                      a->collider->SetSize({0, 0, 0});
                                     }}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+namespace {
+struct HiddenMoveCase {
+  const char* name;
+  void (*hide)(engine::GameObject* a, engine::GameObject* p, bool hidden);
+};
+class ContactAfterAMoveWhileHidden : public ::testing::TestWithParam<HiddenMoveCase> {};
+}  // namespace
+
+/// A box whose parent moved while the box took no part is met where it went, once it is back.
+TEST_P(ContactAfterAMoveWhileHidden, IsMetWhereTheBoxWent) {
+  Harness h;
+  auto* p = h.Make("P");
+  auto* a = Box(h, "A", {0, 0, 0}, {1, 1, 0});
+  a->SetParent(p, false);
+  Box(h, "B", {3, 0, 0}, {1, 1, 0});
+  h.Frames(2);
+  GetParam().hide(a, p, true);
+  h.Frames(1);
+  p->SetLocalPosition({3, 0, 0});
+  h.Frames(2);
+  EXPECT_EQ(Of("B"), std::vector<std::string>{});
+  GetParam().hide(a, p, false);
+  h.Frames(1);
+  EXPECT_EQ(Of("B"), std::vector<std::string>{"B:Begin:A"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, ContactAfterAMoveWhileHidden,
+    ::testing::Values(
+        HiddenMoveCase{"ParentHidden", [](auto*, auto* p, bool hidden) { p->SetActive(!hidden); }},
+        HiddenMoveCase{"SwitchedOff", [](auto* a, auto*, bool hidden) { a->collider->SetEnabled(!hidden); }},
+        HiddenMoveCase{"ResizedToNothing",
+                       [](auto* a, auto*, bool hidden) {
+                         a->collider->SetSize(hidden ? engine::Vec3{} : engine::Vec3{1, 1, 0});
+                       }}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+namespace {
+/// On its first contact, moves one box onto another and makes a new box over a third.
+class MoverOnContact : public engine::Controller {
+ public:
+  engine::GameObject *moved = nullptr, *made = nullptr;
+  void OnContactBegin(engine::GameObject*) override {
+    if (moved) return;
+    moved = engine::RT().Find("C");
+    moved->SetLocalPosition({10, 0, 0});
+    made = Box(*harness, "E", {20, 0, 0}, {1, 1, 0});
+  }
+  Harness* harness = nullptr;
+};
+}  // namespace
+
+/// What a contact handler moves or makes during the contact pass is met in the next frame's.
+TEST(Contacts, WhatAContactHandlerMovesOrMakesIsMetTheNextFrame) {
+  Harness h;
+  auto* a = Box(h, "A", {0, 0, 0}, {1, 1, 0});
+  Box(h, "B", {0.5f, 0, 0}, {1, 1, 0});
+  Box(h, "C", {5, 0, 0}, {1, 1, 0});
+  Box(h, "D", {10.5f, 0, 0}, {1, 1, 0});
+  Box(h, "F", {20.5f, 0, 0}, {1, 1, 0});
+  a->Add<MoverOnContact>()->harness = &h;
+  h.Frames(1);
+  EXPECT_EQ(TouchesOf("D"), std::vector<std::string>{});
+  h.Frames(1);
+  EXPECT_EQ(Of("D"), std::vector<std::string>{"D:Begin:C"});
+  EXPECT_EQ(Of("F"), std::vector<std::string>{"F:Begin:E"});
+}
 
 TEST(Contacts, BodyAddedToAStandingObjectFallsInThatFrame) {
   Harness h;
@@ -436,47 +506,49 @@ TEST(Contacts, PairsKeptBetweenFramesMatchEveryBoxAgainstEveryOther) {
   for (int i = 0; i < 6; ++i) parents.push_back(h.Make("P" + std::to_string(i)));
   auto make = [&] {
     auto* o = h.Make("B" + std::to_string(boxes.size()), parents[pick(parents.size())]);
-    o->localPosition = {uni(-6, 6), uni(-4, 4), uni(-1, 1)};
+    o->SetLocalPosition({uni(-6, 6), uni(-4, 4), uni(-1, 1)});
     o->collider = std::make_unique<engine::Collider>();
-    o->collider->size = {uni(0.2f, 1), uni(0.2f, 1), 1};
-    o->collider->is3D = pick(2) == 0;
+    o->collider->SetSize({uni(0.2f, 1), uni(0.2f, 1), 1});
+    o->collider->Set3D(pick(2) == 0);
     boxes.push_back(o);
   };
   for (int i = 0; i < 150; ++i) make();
-  for (int frame = 0; frame < 400; ++frame) {
+  // Every third frame only moves things: those frames look at the moved boxes alone.
+  const size_t moves[] = {0, 1, 7, 8, 9};
+  for (int frame = 0; frame < 600; ++frame) {
     for (int change = 0; change < 6; ++change) {
       auto* b = boxes[pick(boxes.size())];
       auto* p = parents[pick(parents.size())];
-      switch (pick(12)) {
+      switch (frame % 3 == 2 ? moves[pick(5)] : pick(12)) {
         case 0:
-          b->localPosition.x += uni(-0.3f, 0.3f);
+          b->SetLocalPositionX(b->localPosition.x + uni(-0.3f, 0.3f));
           break;
         case 1:
-          b->localPosition = {uni(-6, 6), uni(-4, 4), uni(-1, 1)};
+          b->SetLocalPosition({uni(-6, 6), uni(-4, 4), uni(-1, 1)});
           break;
         case 2:
-          b->collider->size = {uni(0.1f, 1.5f), uni(0.1f, 1.5f), 1};
+          b->collider->SetSize({uni(0.1f, 1.5f), uni(0.1f, 1.5f), 1});
           break;
         case 3:
-          b->collider->size = {uni(6, 12), uni(0.2f, 1), 1};
+          b->collider->SetSize({uni(6, 12), uni(0.2f, 1), 1});
           break;  // wider than the grid's reach
         case 4:
-          b->collider->enabled = !b->collider->enabled;
+          b->collider->SetEnabled(!b->collider->enabled);
           break;
         case 5:
-          b->collider->size = pick(3) ? engine::Vec3{0.5f, 0.5f, 1} : engine::Vec3{};
+          b->collider->SetSize(pick(3) ? engine::Vec3{0.5f, 0.5f, 1} : engine::Vec3{});
           break;
         case 6:
           p->SetActive(!p->activeSelf());
           break;
         case 7:
-          p->localPosition = {uni(-1, 1), uni(-1, 1), 0};
+          p->SetLocalPosition({uni(-1, 1), uni(-1, 1), 0});
           break;
         case 8:
-          p->localScale = {uni(0.5f, 2), uni(0.5f, 2), 1};
+          p->SetLocalScale({uni(0.5f, 2), uni(0.5f, 2), 1});
           break;
         case 9:
-          p->localRotation = {0, 0, uni(-180, 180)};
+          p->SetLocalRotation({0, 0, uni(-180, 180)});
           break;
         case 10:
           b->SetParent(p, pick(2) == 0);

@@ -142,7 +142,7 @@ class FriesDeco : public Fries {
   /// Touches the fries source and lets go over `target`.
   void Stick(const std::string& target) { Drag("Template_Generated_Items/Fries_generated", target, 0.2); }
   void SourceIn() {
-    Obj("Template_Generated_Items")->localPosition = {0, 0, 0};
+    Obj("Template_Generated_Items")->SetLocalPosition({0, 0, 0});
     Frames(1);
   }
   Fries_Deco_MainFriesMakeTamsor* deco = nullptr;

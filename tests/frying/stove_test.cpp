@@ -283,7 +283,7 @@ TEST_F(Stove, TheSecondRawItemWaitsForTheFirstTakeOffAndNextComesWithTheSecond) 
 
 TEST_F(Stove, ElsewhereBothRawItemsAreFreeAndNextFollowsWhicheverComesSecond) {
   Open(true, "4_fry_rolls");
-  Obj("Raw2")->collider->enabled = true;  // that scene leaves the second item free
+  Obj("Raw2")->collider->SetEnabled(true);  // that scene leaves the second item free
   DropOnPan("Raw2");
   DropOnPan("Raw1");
   Wait(5);

@@ -201,9 +201,9 @@ TEST_F(Decoration, TheBottleRevealsItsLastLook3Point5SecondsAfterAnyContact) {
     std::string target = "Bun/Filling/sausage5";
     if (!onSausage) {
       engine::GameObject* cup = rt->Create("Cup");
-      cup->localPosition = {3.0f, 2.5f, 0};
+      cup->SetLocalPosition({3.0f, 2.5f, 0});
       cup->collider = std::make_unique<engine::Collider>();
-      cup->collider->size = {0.5f, 0.5f, 0};
+      cup->collider->SetSize({0.5f, 0.5f, 0});
       target = "Cup";
     }
     Drag("Decoration_Main/Bottle_Step/main_botal", target, 0.2);

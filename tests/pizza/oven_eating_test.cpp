@@ -113,7 +113,7 @@ TEST_F(Oven, TheFlameMovesOnlyInsideItsBand) {
   Press("Canvas/Plus", 2);
   EXPECT_FLOAT_EQ(fire->localPosition.y, 4);
   O()->fair_value = 48;
-  fire->localPosition.y = 48;
+  fire->SetLocalPositionY(48);
   Press("Canvas/Plus", 1);
   EXPECT_FLOAT_EQ(fire->localPosition.y, 50);
   Press("Canvas/Plus", 1);
@@ -176,7 +176,7 @@ TEST_F(Eating, AToppingLeavingThePizzaIsEaten) {
   scenes["Eat"] = kEating;
   Boot();
   Load("Eat");
-  Obj("Olive")->localPosition.x = 5;
+  Obj("Olive")->SetLocalPositionX(5);
   Frames(2);
   EXPECT_EQ(Obj("Olive"), nullptr);
 }

@@ -59,7 +59,7 @@ TEST_F(Spreading, TheBaseLaidOnTheGridShowsTheChosenShape) {
   SelectRovanPizza::select_value = 3;
   Load("5-pouring");
   EXPECT_EQ(Obj("pizza_drag")->sprite->picture, "base_heart");
-  Obj("pizza_drag")->collider->enabled = true;
+  Obj("pizza_drag")->collider->SetEnabled(true);
   Drag("pizza_drag", "Masks/Mask_6_9");
   EXPECT_TRUE(Obj("Base/Dough3")->activeSelf());
   EXPECT_TRUE(Obj("Base/Sauce3")->activeSelf());

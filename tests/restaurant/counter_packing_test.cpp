@@ -102,7 +102,7 @@ TEST_F(PackingTest, OneFlapNeverClosesTheBoxTheSecondClosesItAndHidesTheFood) {
   EXPECT_FALSE(Shown("Top"));
   EXPECT_EQ(Obj("Flap0")->sprite->picture, "flap_down")
       << "its only clip folds it, though none is the default";
-  Obj("Flap1")->collider->enabled = true;
+  Obj("Flap1")->collider->SetEnabled(true);
   Drag("Flap1", "Target", 0.05);
   EXPECT_TRUE(P()->boxSideTrue1);
   Wait(0.6);
