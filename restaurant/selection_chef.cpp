@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/ad_facade.h"
+#include "cooking/hint_hand.h"
 #include "core/game_manager.h"
 #include "core/prefs_store.h"
 #include "restaurant/order_menu.h"
@@ -29,6 +30,8 @@ void Chef_Dress::Start() {
   Wear(Tight, Tight_Sprite, "TightCount");
   Wear(Tie, Tie_Sprite, "TieCount");
   Wear(Cap, Cap_Sprite, "CapCount");
+  // hint: off to the kitchen, once the customer has told the order and the button shows
+  cooking::Hint(Next_Hand).Tap(cooking::ButtonCalling("OnClickNextToMaking", {}, gameObject()));
 }
 
 Chef_Dress::Route Chef_Dress::RouteFor(int item, int kind) const {
@@ -63,6 +66,7 @@ DINER_REGISTER(Chef_Dress, "Chef_Dress") {
       .Field("SceneString", &C::SceneString)
       .Field("generateCoin", &C::generateCoin)
       .Field("Dropcoin1", &C::Dropcoin1)
+      .Field("Next_Hand", &C::Next_Hand)
       .Method("OnClickNextToMaking", &C::OnClickNextToMaking)
       .Static("instance", &C::instance);
 }

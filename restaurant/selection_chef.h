@@ -17,6 +17,7 @@ class Chef_Dress : public engine::Controller {
   std::vector<std::string> SceneString;   ///< first making scene of menu item n at n - 1
   int generateCoin = 0;                   ///< coins per pile at the finish: 50, 40 or 20
   std::vector<engine::ObjRef> Dropcoin1;  ///< the finish scene's two coin-pile buttons
+  engine::ObjRef Next_Hand;               ///< hint on the next button once the order is shown
 
   void Start() override;
   void OnClickNextToMaking();

@@ -480,6 +480,8 @@ const std::vector<HintScene>& Scenes() {
       {"1_Machine_Selection", {{"Canvas/Choice_Hand", "Canvas/Machine_Btn_1", ""}}},
       {"0_Bread_Selection_SW", {{"Canvas/Choice_Hand", "Canvas/Bread_Btn_1", ""}}},
       {"Main_Selection", {{"Canvas/Choice_Hand", "Canvas/Burger_Btn", ""}}},
+      // the customer comes and orders, then off to the kitchen
+      {"Order_Taking", {{"Canvas/Next_Hand", "Canvas/Next", ""}}},
   };
   return scenes;
 }
