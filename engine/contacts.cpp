@@ -174,7 +174,10 @@ void Contacts::Step(const std::vector<ObjectId>& withCollider, uint64_t listVers
   else
     MovedScan();
   UpdateGrid(extent_);
-  FindPairs();
+  if (!full && changed_.empty())
+    now_.assign(touching_.begin(), touching_.end());  // nothing moved, came or went
+  else
+    FindPairs();
   ended_.clear();
   std::set_difference(touching_.begin(), touching_.end(), now_.begin(), now_.end(),
                       std::back_inserter(ended_));
