@@ -51,8 +51,8 @@ GameObject* InputRouter::HitTest(Vec3 world) const {
   GameObject* best = nullptr;
   int bestOrder = 0;
   float bestZ = 0;
-  rt_.ForEach([&](GameObject* o) {
-    if (o->IsUI() || !o->collider || !o->collider->enabled || !o->activeInHierarchy()) return;
+  rt_.ForEachActive([&](GameObject* o) {
+    if (o->IsUI() || !o->collider || !o->collider->enabled) return;
     const Collider& c = *o->collider;
     Vec3 s = o->lossyScale();
     float hx = std::abs(c.size.x * s.x) / 2, hy = std::abs(c.size.y * s.y) / 2;
@@ -84,8 +84,8 @@ static int CanvasOrder(const GameObject* o) {
 GameObject* InputRouter::HitTestUI(Vec2 cp) const {
   GameObject* best = nullptr;
   int bestOrder = 0;
-  rt_.ForEach([&](GameObject* o) {
-    if (!o->IsUI() || !UITouchable(o) || !o->activeInHierarchy()) return;
+  rt_.ForEachActive([&](GameObject* o) {
+    if (!o->IsUI() || !UITouchable(o)) return;
     Vec2 c = rt_.RectCenter(o), s = rt_.RectSize(o);
     if (std::abs(cp.x - c.x) > s.x / 2 || std::abs(cp.y - c.y) > s.y / 2) return;
     int order = CanvasOrder(o);

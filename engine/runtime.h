@@ -81,6 +81,10 @@ class Runtime {
   std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
   /// Visits every live object depth-first in tree order (persistent objects after the scene).
   void ForEach(const std::function<void(GameObject*)>& fn) const;
+  /// Visits every object active in the hierarchy, in the order of ForEach; switched-off
+  /// subtrees are skipped whole.
+  template <class F>
+  void ForEachActive(F&& fn) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
@@ -261,6 +265,7 @@ class Runtime {
   // what this frame's passes visit (collected once per frame)
   std::vector<ObjectId> withBody_, withCollider_, withAnimation_;
   std::vector<GameObject*> walk_;
+  mutable std::vector<GameObject*> visitStack_;  ///< ForEachActive's
   // the tree and the component count the lists were collected at (they stand until either moves)
   uint64_t listsTreeVersion_ = 0, listsComponents_ = 0;
   uint64_t listsCollected_ = 0;  ///< rises each time the lists are collected anew

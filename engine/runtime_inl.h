@@ -11,6 +11,26 @@ inline GameObject* Runtime::Get(ObjectId id) const {
   return s.object.get();
 }
 
+template <class F>
+void Runtime::ForEachActive(F&& fn) const {
+  // Each call works on the part of the shared stack above where it started, so `fn` may call
+  // it again; nothing is allocated once the stack has grown.
+  std::vector<GameObject*>& stack = visitStack_;
+  const size_t base = stack.size();
+  for (auto it = persistentRoots_.rbegin(); it != persistentRoots_.rend(); ++it)
+    if (GameObject* o = Get(*it)) stack.push_back(o);
+  for (auto it = sceneRoots_.rbegin(); it != sceneRoots_.rend(); ++it)
+    if (GameObject* o = Get(*it)) stack.push_back(o);
+  while (stack.size() > base) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf_) continue;
+    fn(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      if (GameObject* c = Get(*it)) stack.push_back(c);
+  }
+}
+
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
   T* found = nullptr;
