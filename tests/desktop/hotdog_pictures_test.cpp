@@ -1,4 +1,5 @@
 // Hot-dog pictures drawn where the scenes put them: the toppings laid on the simple hot dog's bun
+// and the sub's roll
 // lie along it (a whole hot dog with a badge beside it, or one small glyph in the middle, does
 // not), and each cut of the slicing station takes a piece off the vegetable on the board, with
 // its end left over.
@@ -82,12 +83,20 @@ class HotdogPictures : public ::testing::Test {
     EXPECT_NE(it, table.end()) << picture << " has no entry";
     return {desktop::DrawPicture(it == table.end() ? desktop::UnknownArt(picture) : it->second, w, h, &font)};
   }
+  // Each kind of topping the scene lays on its bun, drawn at its template's size.
+  void ToppingsLieAlong(const json& scene);
   desktop::EmojiFont font;
   std::map<std::string, desktop::PictureArt> table;
 };
 
 TEST_F(HotdogPictures, ToppingsLaidOnTheBunLieAlongIt) {
-  json scene = Scene("simple_hotDog_Decoration");
+  for (const char* name : {"simple_hotDog_Decoration", "sandwhich_Decoration"}) {
+    SCOPED_TRACE(name);
+    ToppingsLieAlong(Scene(name));
+  }
+}
+
+void HotdogPictures::ToppingsLieAlong(const json& scene) {
   const json* fields = ControllerFields(scene["objects"], "simple_hot_Dog_Decoration_controler");
   ASSERT_TRUE(fields);
   const std::pair<const char*, const char*> kinds[] = {{"meat_template", "meat_sprtie"},
