@@ -20,12 +20,12 @@ namespace driver {
 std::vector<engine::GameObject*> TouchableObjects(const engine::Runtime& rt) {
   std::vector<engine::GameObject*> out;
   rt.ForEach([&](engine::GameObject* o) {
-    if (!o->activeInHierarchy()) return;
+    // The component checks first: most objects have neither, and the active check walks up the parents.
     if (o->IsUI()) {
-      if (o->button && o->button->interactable) out.push_back(o);
+      if (o->button && o->button->interactable && o->activeInHierarchy()) out.push_back(o);
       return;
     }
-    if (!o->collider || !o->collider->enabled) return;
+    if (!o->collider || !o->collider->enabled || !o->activeInHierarchy()) return;
     engine::Vec3 s = o->lossyScale();
     if (std::abs(o->collider->size.x * s.x) > 0 && std::abs(o->collider->size.y * s.y) > 0) out.push_back(o);
   });
