@@ -93,19 +93,23 @@ class SavedGame {
   std::string folder_;
 };
 
+/// Opens of a saved game of 50 and 500 keys, in real time (syncs included), five runs each.
+void OpenRuns(benchmark::internal::Benchmark* b) {
+  b->Arg(50)
+      ->Arg(500)
+      ->UseRealTime()
+      ->Unit(benchmark::kMicrosecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+
 // A start and quit when nothing changed since the last one: the store and its newest backup are
 // read and checked, nothing is copied.
 void BM_OpenUnchangedSavedGame(benchmark::State& state) {
   SavedGame game(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(platform::SqlitePrefs::Open(game.path(), nullptr));
 }
-BENCHMARK(BM_OpenUnchangedSavedGame)
-    ->Arg(50)
-    ->Arg(500)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenUnchangedSavedGame)->Apply(OpenRuns);
 
 // A start and quit after a session that changed something: the open writes a new backup generation.
 void BM_OpenChangedSavedGame(benchmark::State& state) {
@@ -118,13 +122,7 @@ void BM_OpenChangedSavedGame(benchmark::State& state) {
     benchmark::DoNotOptimize(platform::SqlitePrefs::Open(game.path(), nullptr));
   }
 }
-BENCHMARK(BM_OpenChangedSavedGame)
-    ->Arg(50)
-    ->Arg(500)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenChangedSavedGame)->Apply(OpenRuns);
 
 }  // namespace
 

@@ -54,6 +54,17 @@ bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+/// Sets the journal mode and tells whether SQLite took it (it answers with the mode in force).
+bool SetJournalMode(sqlite3* db, const std::string& mode) {
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = "PRAGMA journal_mode=" + mode;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+  const bool taken =
+      sqlite3_step(st) == SQLITE_ROW && reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) == mode;
+  sqlite3_finalize(st);
+  return taken;
+}
+
 /// Whether the database holds no schema at all (a brand-new file).
 bool IsBlank(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
@@ -114,11 +125,8 @@ bool Bind(sqlite3_stmt* st, const std::string& key, const PrefValue& value) {
 /// The copy is a plain rollback-journal file, so a read-only open of it leaves nothing beside it.
 bool WriteCopy(sqlite3* out, const PrefRows& rows) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(out, "PRAGMA journal_mode=OFF", -1, &st, nullptr) != SQLITE_OK) return false;
-  const bool off = sqlite3_step(st) == SQLITE_ROW &&
-                   std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "off") == 0;
-  sqlite3_finalize(st);
-  if (!off || !Exec(out, "PRAGMA synchronous=FULL") || !Exec(out, "BEGIN")) return false;
+  if (!SetJournalMode(out, "off") || !Exec(out, "PRAGMA synchronous=FULL") || !Exec(out, "BEGIN"))
+    return false;
   bool ok = Exec(out, kCreateTable) && Exec(out, "PRAGMA user_version=2") &&
             sqlite3_prepare_v2(out, kUpsert, -1, &st, nullptr) == SQLITE_OK;
   for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
@@ -137,12 +145,7 @@ bool WriteCopy(sqlite3* out, const PrefRows& rows) {
 /// statement. Ends with a real write (the store's format number), so a store that opens but
 /// cannot be written now (a full disk, a read-only folder) is known at once.
 bool Configure(sqlite3* db, bool has_checksums, const PrefRows& rows, sqlite3_stmt** upsert) {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &st, nullptr) != SQLITE_OK) return false;
-  const bool wal = sqlite3_step(st) == SQLITE_ROW &&
-                   std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal") == 0;
-  sqlite3_finalize(st);
-  if (!wal || !Exec(db, "PRAGMA synchronous=FULL") || !Exec(db, "BEGIN")) return false;
+  if (!SetJournalMode(db, "wal") || !Exec(db, "PRAGMA synchronous=FULL") || !Exec(db, "BEGIN")) return false;
   bool ok = Exec(db, kCreateTable) &&
             (has_checksums || Exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER")) &&
             Exec(db, "PRAGMA user_version=2") &&
