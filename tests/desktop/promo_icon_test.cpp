@@ -18,6 +18,7 @@
 #include "app/desktop/file_pictures.h"
 #include "app/desktop/picture_art.h"
 #include "platform/services.h"
+#include "tests/desktop/xvfb_run.h"
 
 namespace {
 
@@ -170,11 +171,7 @@ TEST(PromoIcon, TheMainMenuDrawsTheStoredIconItself) {
       << "' --data '" << (dir / "data").string() << "' --scenes '" << DINER_SCENES_DIR
       << "' --scene 0_0_Main_Scene --screenshot '" << shot.string() << "' --after 1.5 --seed 3 > '"
       << (dir / "log.txt").string() << "' 2>&1";
-  int rc = std::system(cmd.str().c_str());
-  for (int tries = 0;
-       rc != 0 && tries < 3 && ReadAll(dir / "log.txt").find("Xvfb failed to start") != std::string::npos;
-       ++tries)
-    rc = std::system(cmd.str().c_str());
+  int rc = desktop_test::RunUnderXvfb(cmd.str(), dir / "log.txt");
   ASSERT_EQ(rc, 0) << ReadAll(dir / "log.txt");
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();

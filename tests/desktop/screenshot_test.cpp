@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/picture_art.h"
+#include "tests/desktop/xvfb_run.h"
 
 namespace {
 
@@ -102,12 +103,7 @@ void Shoot(const std::string& scenesDir, const std::string& scene, double second
       << size << " --data '" << (dir / "data").string() << "' --scenes '" << scenesDir << "' --scene '"
       << scene << "' --screenshot '" << out.string() << "' --after " << seconds << " --seed 7 > '"
       << (dir / "log.txt").string() << "' 2>&1";
-  int rc = std::system(cmd.str().c_str());
-  // Several xvfb-run -a started at once can race for a display number; try again then.
-  for (int tries = 0;
-       rc != 0 && tries < 3 && ReadAll(dir / "log.txt").find("Xvfb failed to start") != std::string::npos;
-       ++tries)
-    rc = std::system(cmd.str().c_str());
+  int rc = desktop_test::RunUnderXvfb(cmd.str(), dir / "log.txt");
   ASSERT_EQ(rc, 0) << "the player failed on \"" << scene << "\":\n" << ReadAll(dir / "log.txt");
   std::string why;
   ASSERT_TRUE(DecodePng(ReadAll(out), png, why)) << scene << ": " << why;
@@ -265,11 +261,7 @@ TEST_P(Gallery, NoShotShowsAPlaceholderBox) {
   cmd << "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" << DINER_BINARY
       << "' gallery --script '" << script.string() << "' --out '" << (dir / "shots").string() << "' --data '"
       << (dir / "data").string() << "'" << extra << " > '" << (dir / "log.txt").string() << "' 2>&1";
-  int rc = std::system(cmd.str().c_str());
-  for (int tries = 0;
-       rc != 0 && tries < 3 && ReadAll(dir / "log.txt").find("Xvfb failed to start") != std::string::npos;
-       ++tries)
-    rc = std::system(cmd.str().c_str());
+  int rc = desktop_test::RunUnderXvfb(cmd.str(), dir / "log.txt");
   EXPECT_EQ(rc, 0) << "the gallery did not play " << script << " through:\n" << ReadAll(dir / "log.txt");
   int shots = 0;
   for (const auto& e : fs::directory_iterator(dir / "shots")) {
