@@ -108,15 +108,19 @@ void ToppingScene::Change_Sprite_Btn(int n) {
   if (engine::GameObject* button = At(Scale_Effect, n - 1)) SetPulse(button, true);
 }
 
-void ToppingScene::Ok_Btn_Topping() {
+void ToppingScene::CheerToppings() {
   cooking::Praise();
+}
+
+void ToppingScene::Ok_Btn_Topping() {
+  CheerToppings();
   GameManager::Instance()->_Generate = 0;
   cooking::Show(Next_Btn);
   cooking::Show(Ok_Btn);
   cooking::Hide(Del_Btn);
   cooking::Hide(Second_Topping_Grid);
   HideAll(All_Pop_Ups);
-  for (const auto& top : Burger_Top)  // the top bun drops on
+  for (const auto& top : Burger_Top)  // the top bun or bread drops on
     if (top) engine::tween::LocalMove(top.get(), {0.25f, 0.94f, 0}, 1).SetEase(Ease::OutBounce);
   cooking::Show(Hand_Burger);
   cooking::Hide(Burger_Press_Indication);

@@ -35,6 +35,8 @@ class ToppingScene : public engine::Controller {
   void Ok_Btn_Topping();
 
  protected:
+  /// The cheer when the toppings are confirmed.
+  virtual void CheerToppings();
   /// Every topping button of `buttons` stops pulsing and is back at scale 1.
   static void ResetButtons(const std::vector<engine::ObjRef>& buttons);
   void ResetToppingButtons() { ResetButtons(Scale_Effect); }

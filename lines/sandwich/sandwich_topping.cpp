@@ -89,18 +89,8 @@ void SW_Topping_MainTamsorSandwich::Toping_Btn(int n) {
   if (n >= 1 && n <= 4) cooking::Play(Vo_Select_Topping);
 }
 
-void SW_Topping_MainTamsorSandwich::Ok_Btn_Topping() {
+void SW_Topping_MainTamsorSandwich::CheerToppings() {
   cooking::WinningSound();
-  GameManager::Instance()->_Generate = 0;
-  cooking::Show(Next_Btn);
-  cooking::Show(Ok_Btn);
-  cooking::Hide(Del_Btn);
-  cooking::Hide(Second_Topping_Grid);
-  HideAll(All_Pop_Ups);
-  for (const auto& top : Burger_Top)  // the top bread is laid on
-    if (top) engine::tween::LocalMove(top.get(), {0.25f, 0.94f, 0}, 1).SetEase(engine::Ease::OutBounce);
-  cooking::Show(Hand_Burger);
-  cooking::Hub(&SoundEffect_Rovan::P_Confetty);
 }
 
 void SW_Topping_MainTamsorSandwich::OnCheckNextBtn() {

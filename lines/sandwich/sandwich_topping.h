@@ -34,9 +34,11 @@ class SW_Topping_MainTamsorSandwich : public ToppingScene {
   void RemoveLastItem();
   void Burger_Btn(int n);
   void Toping_Btn(int n);
-  void Ok_Btn_Topping();
   void OnCheckNextBtn();
   int toppingCount() const { return topping_count; }
+
+ protected:
+  void CheerToppings() override;
 
  private:
   struct Category {
