@@ -45,10 +45,19 @@ const bool kPayerInstalled = (rewards::SetPayer(&GiveVideoReward), true);
 void Generate_Coin::Start() {
   instance = this;
   if (CoinAdd) cooking::SetText(CoinText, std::to_string(PrefsStore::GetInt("TotalCoin")));
-  // hint: the first pile, once it can be tapped (after the hand-over) until it is tapped
+  // hints: each pile, once it can be tapped (after the hand-over, the second after the video)
+  // until it is tapped; then the next button, once no pile is left to pay
   if (!CoinAdd) return;
   cooking::Hint(Hand).Tap(DropCoin1);
   cooking::Show(Hand);
+  cooking::Hint(Hand2).Tap(DropCoin2);
+  cooking::Show(Hand2);
+  cooking::Hint(NextHand).Tap(Nextbtn).When([this] {
+    for (const engine::ObjRef* pile : {&DropCoin1, &DropCoin2})
+      if (*pile && (*pile)->activeInHierarchy()) return false;
+    return true;
+  });
+  cooking::Show(NextHand);
 }
 
 Sequence Generate_Coin::Pay(engine::ObjRef pile) {
@@ -126,6 +135,8 @@ DINER_REGISTER(Generate_Coin, "Generate_Coin") {
       .Field("CoinCount", &Generate_Coin::CoinCount)
       .Field("Nextbtn", &Generate_Coin::Nextbtn)
       .Field("Hand", &Generate_Coin::Hand)
+      .Field("Hand2", &Generate_Coin::Hand2)
+      .Field("NextHand", &Generate_Coin::NextHand)
       .Field("CoinAdd", &Generate_Coin::CoinAdd)
       .Method("OnClickCheckBtn1", &Generate_Coin::OnClickCheckBtn1)
       .Method("OnClickCheckBtn2", &Generate_Coin::OnClickCheckBtn2)

@@ -20,8 +20,10 @@ class Generate_Coin : public engine::Controller {
   engine::ObjRef CoinText;                            ///< label counting up
   int CoinCount = 0;                                  ///< the count shown while a pile pays
   engine::ObjRef Nextbtn;
-  engine::ObjRef Hand;   ///< hint on pile 1 while it can be tapped
-  bool CoinAdd = false;  ///< the piles pay into the wallet
+  engine::ObjRef Hand;      ///< hint on pile 1 while it can be tapped
+  engine::ObjRef Hand2;     ///< hint on pile 2 while it can be tapped
+  engine::ObjRef NextHand;  ///< hint on the next button once the piles are paid
+  bool CoinAdd = false;     ///< the piles pay into the wallet
 
   void Start() override;
   engine::Sequence OnClickCheckBtn1();

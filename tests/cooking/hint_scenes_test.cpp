@@ -22,8 +22,9 @@ using engine::Vec3;
 /// One step of a scene: the hand that must show (on `at`), then the input that does the step.
 /// Inputs, several joined by "; ": "drag A B [S]", "tap A", "click A" (a button), "hold A S",
 /// "press X Y", "move X Y", "release", "wait S", "scrub A X0 Y0 X1 Y1 DY" (pick A up and rub
-/// it row by row over the rectangle, rows DY apart) and "circle X Y R TURNS" (the held finger
-/// goes round). An empty hand: no hand may show.
+/// it row by row over the rectangle, rows DY apart), "circle X Y R TURNS" (the held finger
+/// goes round) and "video" (the next rewarded video plays to its end). An empty hand: no hand
+/// may show.
 struct Step {
   std::string hand, at, input;
 };
@@ -440,10 +441,29 @@ const std::vector<HintScene>& Scenes() {
         {"", "", "click Canvas/Tab_Cap"},
         {"Canvas/Grid_Hand", "Canvas/Grid_Cap/Cap_1", "click Canvas/Grid_Cap/Cap_1"},
         {"", "", ""}}},
+      // the bag, the coin pile, then Next once the pile has paid
       {"Order_Finish",
        {{"Hand_Hint", "Bag_Handler", "drag Bag_Handler Customer_Hand"},
         {"Canvas/Coin_Pile1/Coin_Hand", "Canvas/Coin_Pile1/DropCoin1", "click Canvas/Coin_Pile1/DropCoin1"},
+        {"Canvas/Coin_Pile1/Next_Hand", "Canvas/Coin_Pile1/Level_Complete_Btn",
+         "click Canvas/Coin_Pile1/Level_Complete_Btn"},
         {"", "", ""}}},
+      // a half-right order: the double-coin video watched after the first pile brings the second
+      // pile, whose hand comes before Next's again
+      {"Order_Finish",
+       {{"Hand_Hint", "Bag_Handler", "drag Bag_Handler Customer_Hand"},
+        {"Canvas/Coin_Pile1/Coin_Hand", "Canvas/Coin_Pile1/DropCoin1", "click Canvas/Coin_Pile1/DropCoin1"},
+        {"Canvas/Coin_Pile1/Next_Hand", "Canvas/Coin_Pile1/Level_Complete_Btn",
+         "video; click Canvas/Double_Coin_Btn; wait 1.5"},
+        {"Canvas/Coin_Pile2/Coin_Hand", "Canvas/Coin_Pile2/DropCoin2", "click Canvas/Coin_Pile2/DropCoin2"},
+        {"Canvas/Coin_Pile1/Next_Hand", "Canvas/Coin_Pile1/Level_Complete_Btn",
+         "click Canvas/Coin_Pile1/Level_Complete_Btn"},
+        {"", "", ""}},
+       [] {
+         GameManager::Instance()->IsMainItemCheck = true;
+         GameManager::Instance()->IsDecoItemCheck = false;
+       },
+       "Order_Finish_second_pile"},
       {"Parcel_Packing",
        [] {
          std::vector<Step> steps;
@@ -623,6 +643,9 @@ class HintScenes : public testing_support::GameFixture, public ::testing::WithPa
         rt->PointerMove({cx + r * std::cos(turn), cy + r * std::sin(turn), 0});
         Frames(1);
       }
+    } else if (verb == "video") {
+      headless->SetAdBehaviour(platform::AdNetworkId::Primary, platform::AdKind::Rewarded,
+                               platform::AdBehaviour::Ready);
     } else if (verb == "wait") {
       double s = 0;
       in >> s;
