@@ -2,6 +2,7 @@
 // wear (same emoji, same colour), and each is drawn at a size that reads on the figure, in the
 // dress-up scene and in the order and finish scenes.
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,16 +38,23 @@ desktop::PictureArt Art(const std::string& picture) {
   return art ? *art : desktop::PictureArt{};
 }
 
-/// The colour a piece is drawn in: its emoji's tint, else its first shape's fill.
-desktop::Rgba PieceColour(const desktop::PictureArt& art) {
-  if (!art.emoji.empty() && art.emoji[0].tint) return *art.emoji[0].tint;
+/// The colour a piece is drawn in: its emoji's tint, else its first shape's fill; none for an
+/// emoji drawn in its own colours.
+std::optional<desktop::Rgba> PieceColour(const desktop::PictureArt& art) {
+  if (!art.emoji.empty()) {
+    if (art.emoji[0].grey || art.emoji[0].tint) return art.emoji[0].tint.value_or(desktop::Rgba{});
+    return std::nullopt;
+  }
   return art.parts.empty() ? desktop::Rgba{} : art.parts[0].fill;
 }
 
-void ExpectSameColour(const desktop::Rgba& a, const desktop::Rgba& b, const std::string& what) {
-  EXPECT_NEAR(a.r, b.r, 0.01) << what;
-  EXPECT_NEAR(a.g, b.g, 0.01) << what;
-  EXPECT_NEAR(a.b, b.b, 0.01) << what;
+void ExpectSameColour(const std::optional<desktop::Rgba>& a, const std::optional<desktop::Rgba>& b,
+                      const std::string& what) {
+  ASSERT_EQ(a.has_value(), b.has_value()) << what << ": one in the emoji's own colours, one not";
+  if (!a) return;
+  EXPECT_NEAR(a->r, b->r, 0.01) << what;
+  EXPECT_NEAR(a->g, b->g, 0.01) << what;
+  EXPECT_NEAR(a->b, b->b, 0.01) << what;
 }
 
 /// Height of what a picture draws inside a sprite of this size (its fixed shape applied).
