@@ -221,8 +221,18 @@ void simple_hot_Dog_Decoration_controler::Activate_hand() {
   cooking::Play(add_souce);
 }
 
-void simple_hot_Dog_Decoration_controler::Botal_fun(int i) {
+void simple_hot_Dog_Decoration_controler::SauceOn() {
   sauce_on = true;
+  // One sauce per bun, whichever way it came: the standing bottle goes (the squeezing one takes
+  // its place) and the sauce buttons grey out, so nothing squeezes a second time.
+  cooking::Hide(Main_botal);
+  for (engine::GameObject* b : cooking::ButtonsCalling("Botal_fun", {}, gameObject()))
+    cooking::EnableButton(b, false);
+}
+
+void simple_hot_Dog_Decoration_controler::Botal_fun(int i) {
+  if (sauce_on) return;  // a sauce is on already
+  SauceOn();
   if (const std::string* p = At(botal_sprite, i))
     for (const engine::ObjRef* o : {&Main_botal, &soucage_botal, &botal_move}) SetPicture(o->get(), *p);
   if (const std::string* p = At(botal_layer, i)) SetPicture(Cream_layer.get(), *p);
@@ -297,7 +307,7 @@ void drag_botal_func::OnContactBegin(engine::GameObject* other) {
   // Any contact starts the reveal, the sausage or not.
   Invoke("Souce_2_anim", 3.5);
   if (other->name == kSausageOnBun) {
-    if (simple_hot_Dog_Decoration_controler* d = Ins()) d->sauce_on = true;
+    if (simple_hot_Dog_Decoration_controler* d = Ins()) d->SauceOn();
     cooking::Show(Souce_anim);
     gameObject()->SetActive(false);
   }

@@ -56,6 +56,9 @@ class simple_hot_Dog_Decoration_controler : public engine::Controller {
 
   /// True in the sub sandwich's decoration.
   static bool Sub();
+  /// A sauce goes on (by its button or by the bottle): the sauce step is over, the standing
+  /// bottle goes and the sauce buttons are switched off.
+  void SauceOn();
   /// The sauce is on: the bottle's last look, confetti, and a second later the closing step.
   void SauceDone();
   /// The closing step: the sub's top comes down, Next shows.

@@ -55,6 +55,12 @@ void Japanies_decoration_controler::GiveSauce(int i) {
     cooking::SetPicture(b->get(), bottle);
   GameManager* g = GameManager::Instance();
   g->IsMainItemCheck = i == g->MainItemCount;
+  // One sauce per hot dog, whichever way it came: the standing bottle goes (the squeezing one
+  // takes its place) and the sauce buttons grey out. A second sauce would squeeze again over
+  // the cheese step and call back the cheese bowl after it had left.
+  cooking::Hide(souce_botal);
+  for (GameObject* b : cooking::ButtonsCalling("Souce_selection", {}, gameObject()))
+    cooking::EnableButton(b, false);
 }
 
 int Japanies_decoration_controler::SauceOfBottle(const std::string& picture) const {
@@ -63,6 +69,7 @@ int Japanies_decoration_controler::SauceOfBottle(const std::string& picture) con
 }
 
 void Japanies_decoration_controler::Souce_selection(int i) {
+  if (sauce_on) return;  // a sauce is on already
   GiveSauce(i);
   cooking::Show(Souce_anim);
   Invoke("Souce_2_anim", 3.5);
@@ -105,7 +112,7 @@ void botal_working::OnContactBegin(GameObject* other) {
   GameObject* self = gameObject();
   if (!self->activeInHierarchy()) return;
   if (other->name == "roll") {
-    if (auto* scene = Scene()) {
+    if (auto* scene = Scene(); scene && !scene->sauce_on) {
       // The bottle's sauce counts as if its button had been pressed.
       scene->GiveSauce(scene->SauceOfBottle(cooking::PictureOf(self)));
       cooking::Show(scene->Souce_anim);

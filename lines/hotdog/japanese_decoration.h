@@ -30,7 +30,8 @@ class Japanies_decoration_controler : public engine::Controller {
   void next_scne();
 
   /// Sauce i goes on the roll: its pictures on the sauce and the bottles, and the main-item
-  /// check for it (a later sauce overwrites an earlier one).
+  /// check for it. The sauce step is then over: the standing bottle goes and the sauce
+  /// buttons are switched off.
   void GiveSauce(int i);
   /// The sauce shown by a bottle picture (-1 for none of them).
   int SauceOfBottle(const std::string& picture) const;
