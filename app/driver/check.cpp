@@ -8,6 +8,7 @@
 #include "app/commands.h"
 #include "app/driver/options.h"
 #include "app/driver/scene_check.h"
+#include "app/driver/word_buttons.h"
 #include "app/sprite_table.h"
 #include "cooking/scene_link.h"
 
@@ -85,6 +86,12 @@ int RunCheck(int argc, char** argv) {
           errors.push_back(table.string() + ": picture \"" + p +
                            "\" has no entry (add it to assets/art/<line>.json and run "
                            "python3 assets/tools/build_sprites.py)");
+      // Every button a child taps says what it does by a picture, not only by a word.
+      for (const auto& [name, path] : files) {
+        size_t before = errors.size();
+        driver::CheckWordButtons(name, engine::Value::parse(ReadAll(path), nullptr, false), t, errors);
+        if (errors.size() != before) badFiles.insert(name);
+      }
       std::set<std::string> usedElsewhere = app::EntriesUsedBy(table.string());
       for (const auto& k : known)
         if (!pictures.count(k) && !usedElsewhere.count(k)) {

@@ -309,24 +309,32 @@ def potato(n):
 
 
 def bottle(n):
+    """A squeeze bottle that says what is in it by pictures: its colour, a drop of it on the white
+    band and, where an emoji shows where it comes from, that on the band (no word: a pre-reader
+    picks the red one with the tomato)."""
     w = words(n)
-    c, label = "#e53935", "Ketchup"
+    c, source = "#e53935", "\U0001F345"  # ketchup: a tomato
     if "mustard" in w:
-        c, label = "#ffca28", "Mustard"
+        c, source = "#ffca28", None
     elif "mayo" in w or "mayonnaise" in w:
-        c, label = "#fff3d6", "Mayo"
+        c, source = "#fff3d6", "\U0001F95A"  # an egg
     elif "bbq" in w:
-        c, label = "#7a3b1c", "BBQ"
+        c, source = "#7a3b1c", None
     elif "oil" in w:
-        c, label = "#f6d36b", "Oil"
+        c, source = "#f6d36b", "\U0001FAD2"  # olives
     elif "sauce" in w and "ketchup" not in w:
-        c, label = "#e0452f", "Sauce"
-    return {"parts": [part("box", [0.38, 0, 0.24, 0.14], "#ffffff", radius=0.4),
-                      part("box", [0.3, 0.1, 0.4, 0.2], c, radius=0.3),
-                      part("box", [0.12, 0.26, 0.76, 0.72], c, color2=shade(c, 0.82), radius=0.35),
-                      part("box", [0.12, 0.52, 0.76, 0.22], "#fffaf0", outline="none"),
-                      part("box", [0.2, 0.32, 0.14, 0.16], "#ffffff66", radius=1, outline="none")],
-            "label": label, "labelColor": "#5a2a1a", "labelSize": 0.1, "labelY": 0.63}
+        c, source = "#e0452f", None
+    drop = [[0.5, 0.54], [0.58, 0.64], [0.6, 0.68], [0.57, 0.72], [0.5, 0.74], [0.43, 0.72], [0.4, 0.68], [0.42, 0.64]]
+    entry = {"parts": [part("box", [0.38, 0, 0.24, 0.14], "#ffffff", radius=0.4),
+                       part("box", [0.3, 0.1, 0.4, 0.2], c, radius=0.3),
+                       part("box", [0.12, 0.26, 0.76, 0.72], c, color2=shade(c, 0.82), radius=0.35),
+                       part("box", [0.12, 0.52, 0.76, 0.22], "#fffaf0", outline="none"),
+                       part("polygon", None, c, points=drop, outline=shade(c, 0.7), outlineWidth=0.015),
+                       part("box", [0.2, 0.32, 0.14, 0.16], "#ffffff66", radius=1, outline="none")]}
+    if source:
+        # The drop stays the look without the emoji font.
+        entry.update({"emoji": {"char": source, "box": [0.32, 0.53, 0.36, 0.2]}, "withParts": True})
+    return entry
 
 
 def shaker(n):
@@ -1587,6 +1595,10 @@ def main():
                     sys.exit("%s: %s: \"like\": no picture %s" % (art[n][0], n, like))
                 table[n] = {k: v for k, v in table[like].items() if k != "usedBy"}
             table[n] = merged(n, table[n], entry)
+            if fn in (button, category) and "emoji" in table[n] and "whenTexted" not in table[n]:
+                # A scene that still writes a word on the button (a grown-up's dialog) shows the
+                # plain button under it, not its word over the emoji.
+                table[n]["whenTexted"] = {"parts": [dict(p_) for p_ in table[n]["parts"]]}
         elif fn is tile:
             generic.append(n)
         # Where a name is chosen outside the scene files, so `diner check` does not call it unused.
