@@ -134,6 +134,7 @@ std::vector<std::string> CodePictureNames() {
   for (int item = 1; item <= order_menu::kItemCount; ++item) {
     const order_menu::Bubble& b = order_menu::BubbleOf(item);
     add(b.mainItems), add(b.decoItems), add(b.sideItems);
+    for (const auto& dressed : b.dressedMains) add(dressed);
   }
   for (int kind = 0; kind < order_menu::kHotDogKindCount; ++kind) {
     const order_menu::Bubble& b = order_menu::HotDogBubble(kind);

@@ -92,10 +92,12 @@ void ToppingScene::Change_Sprite_Btn(int n) {
   toppingChosen_ = true;
   engine::GameObject* picture = At(Change_Sprite, n - 1);
   if (picture) picture->SetActive(true);
-  // From now on every stamped piece shows this topping.
+  // From now on every stamped piece shows this topping, at the topping's own size (its picture's
+  // sprite size; the stamping scales it per topping), so each kind reads on the food.
   if (Template_Object && Template_Object->sprite) {
     Template_Object->sprite->order = count_Layer;
     if (picture) Template_Object->sprite->picture = cooking::PictureOf(picture);
+    if (picture && picture->sprite) Template_Object->sprite->size = picture->sprite->size;
   }
   if (n == 20) HideAll(All_Pop_Ups);
   cooking::Show(Del_Btn);

@@ -28,11 +28,21 @@ inline constexpr int kHotDogKindCount = 2;
 /// One order bubble's picture lists. Index k of `mainItems` is the line's main-item choice
 /// k + 1 (button numbers from 1) or i = k (choices from 0); the same for `decoItems`.
 /// `sideItems` is empty or as long as `mainItems` (it follows the main item).
+/// `dressedMains` is empty, or the main item as the customer wants it served with each
+/// decoration, entry [main][deco] (the fries in the ordered box with the ordered sauce on
+/// them): the bubble shows that picture for its main item, beside the decoration's own.
 struct Bubble {
   std::vector<std::string> mainItems;
   std::vector<std::string> decoItems;
   std::vector<std::string> sideItems;
+  std::vector<std::vector<std::string>> dressedMains;
 };
+
+/// The main item's picture in a bubble: the dressed one where the bubble has it, else
+/// `mains[main]` ("" when out of range). `mains` is the bubble's main-item list as the
+/// scene may have configured it; `dressed` is used only when it matches its length.
+const std::string& MainPicture(const std::vector<std::string>& mains,
+                               const std::vector<std::vector<std::string>>& dressed, int main, int deco);
 
 /// Bubble of menu item 1..8 (item 1 and out-of-range numbers: an empty bubble). For the hot
 /// dog (item 3) this is the simple hot dog's bubble; see HotDogBubble.

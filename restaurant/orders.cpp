@@ -35,6 +35,7 @@ void RandomReplaceOrder_Controller::FillFromMenu() {
   MainItemSprite = b.mainItems;
   DecoItemSprite = b.decoItems;
   FruitetemSprite = b.sideItems;
+  dressedMains_ = b.dressedMains;
 }
 
 void RandomReplaceOrder_Controller::Awake() {
@@ -43,7 +44,7 @@ void RandomReplaceOrder_Controller::Awake() {
 }
 
 void RandomReplaceOrder_Controller::Show(int mainIndex, int decoIndex) {
-  ShowPicture(MainItem, At(MainItemSprite, mainIndex));
+  ShowPicture(MainItem, order_menu::MainPicture(MainItemSprite, dressedMains_, mainIndex, decoIndex));
   ShowPicture(DecoItem, At(DecoItemSprite, decoIndex));
   if (FruiteItem) ShowPicture(FruiteItem, At(FruitetemSprite, mainIndex));
 }

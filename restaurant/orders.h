@@ -31,6 +31,8 @@ class RandomReplaceOrder_Controller : public engine::Controller {
  private:
   void FillFromMenu();
   void Show(int mainIndex, int decoIndex);
+  /// The menu's dressed main items (the fries with their sauce), when the lists came from it.
+  std::vector<std::vector<std::string>> dressedMains_;
 };
 
 /// The hot-dog bubble: draws (order scene) or shows (finish scene) the kind of hot dog.

@@ -230,8 +230,12 @@ void HintrecipeEnable_Controller::Awake() {
     MainItemSprite = b.mainItems;
     DecoItemSprite = b.decoItems;
     FruitetemSprite = b.sideItems;
+    dressedMains_ = b.dressedMains;
   }
-  ShowPicture(MainItem, MainItemSprite, g->MainItemCount);
+  // The card shows the main item as the bubble did (the fries with their sauce).
+  const std::string& main =
+      order_menu::MainPicture(MainItemSprite, dressedMains_, g->MainItemCount, g->DecoItemCount);
+  if (!main.empty()) ShowPicture(MainItem, {main}, 0);
   ShowPicture(DecoItem, DecoItemSprite, g->DecoItemCount);
   if (FruiteItem) ShowPicture(FruiteItem, FruitetemSprite, g->MainItemCount);
 }

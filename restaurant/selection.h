@@ -93,6 +93,9 @@ class HintrecipeEnable_Controller : public engine::Controller {
   /// (for the hot dog: the kind the customer ordered).
   int menuItem = 0;
   void Awake() override;
+
+ private:
+  std::vector<std::vector<std::string>> dressedMains_;  ///< the menu's, when the lists came from it
 };
 
 /// Scene glue: opens and closes a panel (the hot-dog chooser).

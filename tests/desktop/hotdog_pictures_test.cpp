@@ -1,92 +1,17 @@
 // Hot-dog pictures drawn where the scenes put them: the toppings laid on the simple hot dog's bun
-// and the sub's roll
-// lie along it (a whole hot dog with a badge beside it, or one small glyph in the middle, does
-// not), and each cut of the slicing station takes a piece off the vegetable on the board, with
-// its end left over.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-
-#include "app/desktop/emoji_font.h"
-#include "app/sprite_table.h"
+// and the sub's roll lie along it, whole and within its ends (a whole hot dog with a badge beside
+// it, one small glyph in the middle, or a row cut off past the bun's end does not), and each cut
+// of the slicing station takes a piece off the vegetable on the board, with its end left over.
+#include "tests/desktop/scene_art.h"
 
 namespace {
 
-using nlohmann::json;
+using namespace scene_art;
 
-constexpr int kPixelsPerUnit = 100;
-
-json Scene(const std::string& name) {
-  std::ifstream in(std::string(DINER_SOURCE_DIR) + "/scenes/" + name + ".json");
-  EXPECT_TRUE(in) << name;
-  return in ? json::parse(in) : json::object();
-}
-
-// An object of the scene by its "A/B/C" path (a leading "@" is dropped).
-const json* Find(const json& scene, std::string path) {
-  if (!path.empty() && path[0] == '@') path.erase(0, 1);
-  static const json kNone = json::array();
-  const json* level = &scene["objects"];
-  const json* found = nullptr;
-  std::stringstream parts(path);
-  for (std::string name; std::getline(parts, name, '/');) {
-    found = nullptr;
-    for (const json& o : *level)
-      if (o.value("name", "") == name) found = &o;
-    if (!found) return nullptr;
-    level = found->contains("children") ? &(*found)["children"] : &kNone;
-  }
-  return found;
-}
-
-const json* ControllerFields(const json& objects, const std::string& cls) {
-  for (const json& o : objects) {
-    if (o.contains("controllers"))
-      for (const json& c : o["controllers"])
-        if (c.value("class", "") == cls) return &c["fields"];
-    if (o.contains("children"))
-      if (const json* f = ControllerFields(o["children"], cls)) return f;
-  }
-  return nullptr;
-}
-
-struct Drawn {
-  desktop::Pixels px;
-  bool Shows(int x, int y) const { return px.rgba[(size_t(y) * px.width + x) * 4 + 3] > 128; }
-  bool ColumnShows(int x) const {
-    for (int y = 0; y < px.height; ++y)
-      if (Shows(x, y)) return true;
-    return false;
-  }
-  int PixelsIn(int x0, int x1) const {
-    int n = 0;
-    for (int x = std::max(x0, 0); x < std::min(x1, px.width); ++x)
-      for (int y = 0; y < px.height; ++y) n += Shows(x, y);
-    return n;
-  }
-};
-
-class HotdogPictures : public ::testing::Test {
+class HotdogPictures : public ScenePictures {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(font.ok()) << font.error() << " (install fonts-noto-color-emoji: scripts/build does)";
-    std::vector<std::string> problems;
-    table = desktop::LoadArtTable(app::DefaultAssetsFolder() + "/sprites.json", &problems);
-    ASSERT_TRUE(problems.empty()) << problems.front();
-  }
-  // `picture` drawn at the size of `object`'s sprite, as the player draws it.
-  Drawn Draw(const std::string& picture, const json& object) {
-    auto size = object["sprite"]["size"];
-    int w = int(size[0].get<float>() * kPixelsPerUnit), h = int(size[1].get<float>() * kPixelsPerUnit);
-    auto it = table.find(picture);
-    EXPECT_NE(it, table.end()) << picture << " has no entry";
-    return {desktop::DrawPicture(it == table.end() ? desktop::UnknownArt(picture) : it->second, w, h, &font)};
-  }
   // Each kind of topping the scene lays on its bun, drawn at its template's size.
   void ToppingsLieAlong(const json& scene);
-  desktop::EmojiFont font;
-  std::map<std::string, desktop::PictureArt> table;
 };
 
 TEST_F(HotdogPictures, ToppingsLaidOnTheBunLieAlongIt) {
@@ -117,6 +42,12 @@ void HotdogPictures::ToppingsLieAlong(const json& scene) {
       EXPECT_GE(last, w * 85 / 100) << picture << " stops short of the bun's end";
       EXPECT_GE(shown, w * 70 / 100) << picture << " leaves much of the bun bare";
       EXPECT_LE(std::abs((first + last) - (w - 1)), w / 10) << picture << " is drawn off to one side";
+      // A row that runs past the picture's edge is cut off there, past the bun's end: its edge
+      // column shows a piece's whole cut face, where a piece ending inside shows a tip at most.
+      int tallest = 0;
+      for (int x = 0; x < w; ++x) tallest = std::max(tallest, d.PixelsIn(x, x + 1));
+      EXPECT_LT(d.PixelsIn(0, 1) * 3, tallest) << picture << " is cut off at its left end";
+      EXPECT_LT(d.PixelsIn(w - 1, w) * 3, tallest) << picture << " is cut off at its right end";
     }
   }
 }
