@@ -22,6 +22,14 @@ template <class T>
 T* At(std::vector<T>& list, int i) {
   return i >= 0 && i < int(list.size()) ? &list[i] : nullptr;
 }
+/// The button below `panel` whose click calls `method` on `target`, or null.
+engine::GameObject* CallerIn(const engine::ObjRef& panel, const std::string& method,
+                             engine::GameObject* target) {
+  for (engine::GameObject* b : cooking::ButtonsCalling(method, {}, target))
+    for (engine::GameObject* p = b; p; p = p->parent())
+      if (p == panel.get()) return b;
+  return nullptr;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- scene start
@@ -35,6 +43,13 @@ void Customer_MovementFinish::Start() {
   for (auto& c : Customer) cooking::Hide(c);
   if (auto* c = At(Customer, counter::OrderCustomer())) cooking::Show(*c);
   IsAd = true;
+  // hint: the way on once the order is paid: the next customer on the level-complete panel,
+  // "later" on the rate prompt (rating is for a grown-up), the chef on the dress-up prompt
+  cooking::Hint(NextHand)
+      .Tap(CallerIn(LevelComplete, "OnClickOrderTake", gameObject()))
+      .Tap(CallerIn(Rateus, "OnClickOrderTake", gameObject()))
+      .Tap(cooking::FirstButtonIn(DressupPanel));
+  cooking::Show(NextHand);
 }
 
 void Customer_MovementFinish::GiveGiftFun() {
@@ -205,6 +220,7 @@ DINER_REGISTER(Customer_MovementFinish, "Customer_MovementFinish") {
       .Field("IsAd", &Customer_MovementFinish::IsAd)
       .Field("IsRate", &Customer_MovementFinish::IsRate)
       .Field("hunry", &Customer_MovementFinish::hunry)
+      .Field("NextHand", &Customer_MovementFinish::NextHand)
       .Method("GiveGiftFun", &Customer_MovementFinish::GiveGiftFun)
       .Method("OnClickCheckLevelComplete", &Customer_MovementFinish::OnClickCheckLevelComplete)
       .Method("OnClickAchieveMentCheck", &Customer_MovementFinish::OnClickAchieveMentCheck)

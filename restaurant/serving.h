@@ -28,6 +28,7 @@ class Customer_MovementFinish : public engine::Controller {
   bool IsAd = false;
   bool IsRate = false;
   std::vector<engine::ObjRef> hunry;  ///< happy sounds: entry 1 for customers 4 and 5
+  engine::ObjRef NextHand;  ///< hint: the way on from level complete, the rate prompt and the dress-up prompt
 
   void Start() override;
   /// Scheduled 0.7 s after the scene starts: shows the bag.

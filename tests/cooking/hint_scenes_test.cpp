@@ -160,6 +160,20 @@ HintScene Dipping(const std::string& scene, const Step& first) {
   return h;
 }
 
+// The finish's Next, once the coins are paid, and the hand on the way on after it.
+const Step kFinishNext{"Canvas/Coin_Pile1/Next_Hand", "Canvas/Coin_Pile1/Level_Complete_Btn",
+                       "click Canvas/Coin_Pile1/Level_Complete_Btn"};
+const char* const kFinishHand = "Canvas/Finish_Hand";
+// The finish: the bag into the customer's hand and the first coin pile, then `after`.
+HintScene Finish(
+    std::vector<Step> after, std::function<void()> prepare = [] {}, std::string name = "") {
+  std::vector<Step> steps{
+      {"Hand_Hint", "Bag_Handler", "drag Bag_Handler Customer_Hand"},
+      {"Canvas/Coin_Pile1/Coin_Hand", "Canvas/Coin_Pile1/DropCoin1", "click Canvas/Coin_Pile1/DropCoin1"}};
+  steps.insert(steps.end(), after.begin(), after.end());
+  return {"Order_Finish", steps, prepare, name};
+}
+
 const std::vector<HintScene>& Scenes() {
   static const std::vector<HintScene> scenes = {
       // ---- pizza
@@ -441,29 +455,30 @@ const std::vector<HintScene>& Scenes() {
         {"", "", "click Canvas/Tab_Cap"},
         {"Canvas/Grid_Hand", "Canvas/Grid_Cap/Cap_1", "click Canvas/Grid_Cap/Cap_1"},
         {"", "", ""}}},
-      // the bag, the coin pile, then Next once the pile has paid
-      {"Order_Finish",
-       {{"Hand_Hint", "Bag_Handler", "drag Bag_Handler Customer_Hand"},
-        {"Canvas/Coin_Pile1/Coin_Hand", "Canvas/Coin_Pile1/DropCoin1", "click Canvas/Coin_Pile1/DropCoin1"},
-        {"Canvas/Coin_Pile1/Next_Hand", "Canvas/Coin_Pile1/Level_Complete_Btn",
-         "click Canvas/Coin_Pile1/Level_Complete_Btn"},
-        {"", "", ""}}},
+      // the bag, the coin pile, Next once the pile has paid, then the next customer
+      Finish({kFinishNext, {kFinishHand, "Canvas/Level_Complete/Next_Customer", ""}}),
       // a half-right order: the double-coin video watched after the first pile brings the second
       // pile, whose hand comes before Next's again
-      {"Order_Finish",
-       {{"Hand_Hint", "Bag_Handler", "drag Bag_Handler Customer_Hand"},
-        {"Canvas/Coin_Pile1/Coin_Hand", "Canvas/Coin_Pile1/DropCoin1", "click Canvas/Coin_Pile1/DropCoin1"},
-        {"Canvas/Coin_Pile1/Next_Hand", "Canvas/Coin_Pile1/Level_Complete_Btn",
-         "video; click Canvas/Double_Coin_Btn; wait 1.5"},
-        {"Canvas/Coin_Pile2/Coin_Hand", "Canvas/Coin_Pile2/DropCoin2", "click Canvas/Coin_Pile2/DropCoin2"},
-        {"Canvas/Coin_Pile1/Next_Hand", "Canvas/Coin_Pile1/Level_Complete_Btn",
-         "click Canvas/Coin_Pile1/Level_Complete_Btn"},
-        {"", "", ""}},
-       [] {
-         GameManager::Instance()->IsMainItemCheck = true;
-         GameManager::Instance()->IsDecoItemCheck = false;
-       },
-       "Order_Finish_second_pile"},
+      Finish(
+          {{"Canvas/Coin_Pile1/Next_Hand", "Canvas/Coin_Pile1/Level_Complete_Btn",
+            "video; click Canvas/Double_Coin_Btn; wait 1.5"},
+           {"Canvas/Coin_Pile2/Coin_Hand", "Canvas/Coin_Pile2/DropCoin2",
+            "click Canvas/Coin_Pile2/DropCoin2"},
+           kFinishNext,
+           {kFinishHand, "Canvas/Level_Complete/Next_Customer", ""}},
+          [] { GameManager::Instance()->IsMainItemCheck = true; }, "Order_Finish_second_pile"),
+      // the third order asks for a rating first: the hand is on "later", the way on; the fourth
+      // suggests the dress-up: the hand is on the chef
+      Finish(
+          {kFinishNext,
+           {kFinishHand, "Canvas/Level_Complete/Next_Customer", "click Canvas/Level_Complete/Next_Customer"},
+           {kFinishHand, "Canvas/Rate_Us/Rate_Later", ""}},
+          [] { GameManager::Instance()->AdCall = 2; }, "Order_Finish_rate_prompt"),
+      Finish(
+          {kFinishNext,
+           {kFinishHand, "Canvas/Level_Complete/Next_Customer", "click Canvas/Level_Complete/Next_Customer"},
+           {kFinishHand, "Canvas/Dressup_Panel/Dressup_Chef", ""}},
+          [] { GameManager::Instance()->AdCall = 3; }, "Order_Finish_dress_up_prompt"),
       {"Parcel_Packing",
        [] {
          std::vector<Step> steps;
