@@ -324,7 +324,7 @@ def bottle(n):
         c, source = "#f6d36b", "\U0001FAD2"  # olives
     elif "sauce" in w and "ketchup" not in w:
         c, source = "#e0452f", None
-    drop = [[0.5, 0.54], [0.58, 0.64], [0.6, 0.68], [0.57, 0.72], [0.5, 0.74], [0.43, 0.72], [0.4, 0.68], [0.42, 0.64]]
+    drop = [[0.5, 0.45], [0.6, 0.59], [0.63, 0.67], [0.59, 0.76], [0.5, 0.79], [0.41, 0.76], [0.37, 0.67], [0.4, 0.59]]
     entry = {"parts": [part("box", [0.38, 0, 0.24, 0.14], "#ffffff", radius=0.4),
                        part("box", [0.3, 0.1, 0.4, 0.2], c, radius=0.3),
                        part("box", [0.12, 0.26, 0.76, 0.72], c, color2=shade(c, 0.82), radius=0.35),
@@ -333,7 +333,7 @@ def bottle(n):
                        part("box", [0.2, 0.32, 0.14, 0.16], "#ffffff66", radius=1, outline="none")]}
     if source:
         # The drop stays the look without the emoji font.
-        entry.update({"emoji": {"char": source, "box": [0.32, 0.53, 0.36, 0.2]}, "withParts": True})
+        entry.update({"emoji": {"char": source, "box": [0.26, 0.45, 0.48, 0.36]}, "withParts": True})
     return entry
 
 
@@ -1563,12 +1563,16 @@ def hand_art():
     return art, problems, fields
 
 
-def merged(name, drawn, entry):
-    """The drawn template stays the look without the emoji font; the hand-kept entry's shapes
-    replace it, its emoji go on top."""
+def merged(name, drawn, entry, template=True):
+    """The drawn template (or the picture named by "like") stays the look without the emoji font;
+    the hand-kept entry's shapes replace it, its emoji go on top. A template's own emoji go with
+    its shapes: hand-kept shapes or emoji say for themselves what is drawn."""
     out = dict(drawn)
     if "parts" in entry or "shape" in entry:
-        out = {k: v for k, v in out.items() if k not in ("parts", "shape", "label", "fit")}
+        dropped = ("parts", "shape", "label", "fit") + (("emoji", "withParts") if template else ())
+        out = {k: v for k, v in out.items() if k not in dropped}
+    elif "emoji" in entry and template:
+        out.pop("withParts", None)
     out.update(entry)
     return out
 
@@ -1594,11 +1598,7 @@ def main():
                 if like not in table:
                     sys.exit("%s: %s: \"like\": no picture %s" % (art[n][0], n, like))
                 table[n] = {k: v for k, v in table[like].items() if k != "usedBy"}
-            table[n] = merged(n, table[n], entry)
-            if fn in (button, category) and "emoji" in table[n] and "whenTexted" not in table[n]:
-                # A scene that still writes a word on the button (a grown-up's dialog) shows the
-                # plain button under it, not its word over the emoji.
-                table[n]["whenTexted"] = {"parts": [dict(p_) for p_ in table[n]["parts"]]}
+            table[n] = merged(n, table[n], entry, template=like is None)
         elif fn is tile:
             generic.append(n)
         # Where a name is chosen outside the scene files, so `diner check` does not call it unused.
