@@ -1,4 +1,5 @@
-// One JSON shape per analytics sink, shared by the headless events and the desktop log file.
+// One JSON shape per analytics sink, shared by the headless events, the desktop log file and the
+// page's console lines.
 #pragma once
 
 #include <string>
@@ -24,5 +25,21 @@ inline Json EventAnalyticsRecord(const std::string& name, const Json& parameters
 inline Json RevenueAnalyticsRecord(const Json& parameters) {
   return {{"sink", "revenue"}, {"name", "ad_impression"}, {"parameters", parameters}};
 }
+
+/// The analytics sinks as one record each (the shapes above); a platform only says where a record goes.
+class AnalyticsRecords : public Analytics {
+ public:
+  void AdEvent(const std::string& action, const std::string& ad_type, const std::string& network,
+               const std::string& placement) final {
+    Keep(AdAnalyticsRecord(action, ad_type, network, placement));
+  }
+  void Event(const std::string& name, const Json& parameters) final {
+    Keep(EventAnalyticsRecord(name, parameters));
+  }
+  void AdRevenue(const Json& parameters) final { Keep(RevenueAnalyticsRecord(parameters)); }
+
+ protected:
+  virtual void Keep(Json record) = 0;
+};
 
 }  // namespace platform

@@ -97,6 +97,7 @@ bool DataFiles::Write(const std::string& name, const std::string& bytes) {
     if (log_) log_("files: could not write \"" + name + "\": " + std::strerror(err));
     return false;
   }
+  if (changed_) changed_(name, &bytes);
   return true;
 }
 
@@ -112,7 +113,9 @@ bool DataFiles::Delete(const std::string& name) {
   if (!path) return false;
   std::error_code ec;
   if (!fs::is_regular_file(*path, ec)) return false;
-  return fs::remove(*path, ec);
+  if (!fs::remove(*path, ec)) return false;
+  if (changed_) changed_(name, nullptr);
+  return true;
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// Files inside one data folder, shared by the headless and desktop platforms.
+// Files inside one data folder, shared by the headless, desktop and web platforms.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,11 @@ class DataFiles : public Files {
   bool Exists(const std::string& name) const override;
   bool Delete(const std::string& name) override;
 
+  /// Hears every file written or deleted (`bytes` null for a delete), once the change is made: the
+  /// web page keeps its data folder in the browser's storage through it.
+  using Changed = std::function<void(const std::string& name, const std::string* bytes)>;
+  void SetChanged(Changed changed) { changed_ = std::move(changed); }
+
   /// True when `name` is a relative path with no empty, "." or ".." part and no NUL.
   static bool IsSafeName(const std::string& name);
 
@@ -30,6 +35,7 @@ class DataFiles : public Files {
 
   std::string folder_;
   std::function<void(const std::string&)> log_;
+  Changed changed_;
 };
 
 }  // namespace platform

@@ -3,40 +3,21 @@
 #include <map>
 
 #include "platform/analytics_records.h"
-#include "platform/data_files.h"
-#include "platform/remote_values.h"
-#include "platform/scheduler.h"
-#include "platform/services.h"
-#include "platform/simulated_ads.h"
+#include "platform/shared_services.h"
 #include "platform/sqlite_prefs.h"
 
 namespace platform {
 namespace {
 
-class Headless final : public HeadlessServices,
-                       public Clock,
-                       public System,
-                       public Http,
-                       public Device,
-                       public Analytics {
+class Headless final : public SharedServices<HeadlessServices>, public Clock, public AnalyticsRecords {
  public:
-  Headless(const std::string& data_folder, const PrefsRules& prefs_rules)
-      : files_(data_folder, [this](const std::string& line) { Log(line); }),
-        primary_(AdNetworkId::Primary, scheduler_, [this](const Json& e) { Record(e); }),
-        secondary_(AdNetworkId::Secondary, scheduler_, [this](const Json& e) { Record(e); }) {
+  Headless(const std::string& data_folder, const PrefsRules& prefs_rules) : SharedServices(data_folder) {
     prefs_ = SqlitePrefs::Open(data_folder + "/prefs.db", [this](const std::string& line) { Log(line); },
                                {prefs_rules, {}});
   }
 
   // Services
-  PrefsBackend& Prefs() override { return *prefs_; }
   Clock& Time() override { return *this; }
-  System& Sys() override { return *this; }
-  Http& Web() override { return *this; }
-  Files& Storage() override { return files_; }
-  Device& Dev() override { return *this; }
-  AdNetwork& Ads(AdNetworkId which) override { return which == AdNetworkId::Primary ? primary_ : secondary_; }
-  RemoteSettings& Remote() override { return remote_; }
   Analytics& Stats() override { return *this; }
   void Log(const std::string& text) override { Record({{"kind", "log"}, {"text", text}}); }
   void Poll(double real_seconds) override { scheduler_.Poll(real_seconds); }
@@ -51,7 +32,7 @@ class Headless final : public HeadlessServices,
     base_real_ = scheduler_.Now();
   }
   void SetAdBehaviour(AdNetworkId net, AdKind kind, AdBehaviour behaviour) override {
-    (net == AdNetworkId::Primary ? primary_ : secondary_).SetBehaviour(kind, behaviour);
+    Network(net).SetBehaviour(kind, behaviour);
   }
   void SetRemote(const std::string& key, const std::string& value) override { remote_.Put(key, value); }
   void Serve(const std::string& url, std::optional<std::string> body) override {
@@ -112,39 +93,19 @@ class Headless final : public HeadlessServices,
     });
   }
   int AvailableMemoryMB() const override { return memory_mb_; }
-  Image CaptureScreen() const override {
-    Image image;
-    image.width = screen_width_;
-    image.height = screen_height_;
-    image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // opaque black
-    return image;
-  }
-
-  // Analytics
-  void AdEvent(const std::string& action, const std::string& ad_type, const std::string& network,
-               const std::string& placement) override {
-    RecordAnalytics(AdAnalyticsRecord(action, ad_type, network, placement));
-  }
-  void Event(const std::string& name, const Json& parameters) override {
-    RecordAnalytics(EventAnalyticsRecord(name, parameters));
-  }
-  void AdRevenue(const Json& parameters) override { RecordAnalytics(RevenueAnalyticsRecord(parameters)); }
+  Image CaptureScreen() const override { return BlankScreen(screen_width_, screen_height_); }
 
  private:
-  void Record(Json event) { events_.push_back(std::move(event)); }
-  void RecordAnalytics(Json record) {
+  void HearAd(const Json& event) override { Record(event); }
+  // Analytics: each record as an event.
+  void Keep(Json record) override {
     Json event = {{"kind", "analytics"}};
     event.update(record);
     Record(std::move(event));
   }
+  void Record(Json event) { events_.push_back(std::move(event)); }
 
-  std::vector<Json> events_;  // first: the members below log into it while they are built
-  Scheduler scheduler_;
-  DataFiles files_;
-  std::unique_ptr<SqlitePrefs> prefs_;
-  SimulatedAdNetwork primary_, secondary_;
-  RemoteValues remote_;
+  std::vector<Json> events_;
   /// What `serve` set for an address.
   struct Answer {
     enum Kind { Body, Fail, Hang } kind = Body;

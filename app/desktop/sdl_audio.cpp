@@ -6,7 +6,7 @@
 
 namespace desktop {
 
-SdlAudio::SdlAudio(const std::string& soundsJson) : table_(LoadSoundTable(soundsJson, &problems_)) {
+SdlAudio::SdlAudio(const std::string& soundsJson) : SynthAudio(soundsJson) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{}, have{};
   want.freq = kSampleRate;
@@ -26,31 +26,20 @@ SdlAudio::~SdlAudio() {
 std::shared_ptr<const std::vector<float>> SdlAudio::Samples(const std::string& clip) {
   auto it = cache_.find(clip);
   if (it != cache_.end()) return it->second;
-  auto t = table_.find(clip);
-  auto samples =
-      std::make_shared<const std::vector<float>>(Synthesise(t != table_.end() ? t->second : UnknownClip()));
+  auto samples = std::make_shared<const std::vector<float>>(Synthesised(clip));
   cache_[clip] = samples;
   return samples;
 }
 
-float SdlAudio::ClipLength(const std::string& clip) const {
-  auto t = table_.find(clip);
-  return t != table_.end() ? t->second.Length() : UnknownClip().Length();
-}
-
-void SdlAudio::Play(const engine::AudioSource& src, const std::string& clip, float volume, bool loop,
-                    uint64_t voice) {
-  if (device_ == 0) return;
-  followed_[voice] = {&src, src.volume > 0 && volume != src.volume ? volume / src.volume : 1.0f};
+bool SdlAudio::StartVoice(uint64_t voice, const std::string& clip, float volume, bool loop) {
   Voice v{Samples(clip), 0, volume, loop};  // synthesised outside the lock
   SDL_LockAudioDevice(device_);
   voices_[voice] = std::move(v);
   SDL_UnlockAudioDevice(device_);
+  return true;
 }
 
-void SdlAudio::Stop(uint64_t voice) {
-  if (device_ == 0) return;
-  followed_.erase(voice);
+void SdlAudio::StopVoice(uint64_t voice) {
   std::shared_ptr<const std::vector<float>> keep;  // freed outside the lock
   SDL_LockAudioDevice(device_);
   if (auto it = voices_.find(voice); it != voices_.end()) {
@@ -60,20 +49,14 @@ void SdlAudio::Stop(uint64_t voice) {
   SDL_UnlockAudioDevice(device_);
 }
 
-void SdlAudio::FollowSources(const std::unordered_set<const engine::AudioSource*>& live) {
-  if (device_ == 0 || followed_.empty()) return;
+void SdlAudio::HoldVoices(const std::function<void()>& follow) {
   SDL_LockAudioDevice(device_);
-  for (auto it = followed_.begin(); it != followed_.end();) {
-    auto v = voices_.find(it->first);
-    if (v == voices_.end()) {  // finished: nothing more to follow
-      it = followed_.erase(it);
-      continue;
-    }
-    if (live.count(it->second.source))
-      v->second.volume = it->second.source->mute ? 0.0f : it->second.source->volume * it->second.scale;
-    ++it;
-  }
+  follow();
   SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::SetVoiceVolume(uint64_t voice, float volume) {
+  if (auto v = voices_.find(voice); v != voices_.end()) v->second.volume = volume;
 }
 
 void SdlAudio::SetMasterVolume(float volume) {

@@ -22,7 +22,7 @@ window.addEventListener('unhandledrejection', function (e) { window.dinerLog.pus
   Module.preRun = Module.preRun || [];
   Module.postRun = Module.postRun || [];
   Module.preRun.push(function () {
-    FS.mkdir('/data');
+    FS.mkdirTree('/data');  // the kept data folder's loader may have made it
     addRunDependency('remote.json');
     var done = function () { removeRunDependency('remote.json'); };
     fetch('remote.json', {cache: 'no-store'}).then(function (r) {

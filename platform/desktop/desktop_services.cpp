@@ -10,14 +10,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <sstream>
 
-#include "platform/data_files.h"
 #include "platform/desktop/background_jobs.h"
 #include "platform/desktop/curl_calls.h"
 #include "platform/desktop/jsonl_analytics.h"
-#include "platform/remote_values.h"
-#include "platform/scheduler.h"
+#include "platform/shared_services.h"
 #include "platform/sqlite_prefs.h"
 
 extern char** environ;
@@ -58,13 +55,11 @@ class LocalClock final : public Clock {
   }
 };
 
-class Desktop final : public DesktopServices, public System, public Http, public Device {
+class Desktop final : public SharedServices<DesktopServices> {
  public:
   Desktop(const std::string& folder, const PrefsRules& prefs_rules)
-      : files_(folder, [this](const std::string& line) { Log(line); }),
-        analytics_(folder + "/analytics.jsonl", clock_, [this](const std::string& line) { Log(line); }),
-        primary_(AdNetworkId::Primary, scheduler_, [this](const Json& e) { LogAd(e); }),
-        secondary_(AdNetworkId::Secondary, scheduler_, [this](const Json& e) { LogAd(e); }) {
+      : SharedServices(folder),
+        analytics_(folder + "/analytics.jsonl", clock_, [this](const std::string& line) { Log(line); }) {
     prefs_ = SqlitePrefs::Open(folder + "/prefs.db", [this](const std::string& line) { Log(line); },
                                {prefs_rules, {}});
     LoadRemote(folder + "/remote.json");
@@ -74,14 +69,7 @@ class Desktop final : public DesktopServices, public System, public Http, public
   }
 
   // Services
-  PrefsBackend& Prefs() override { return *prefs_; }
   Clock& Time() override { return clock_; }
-  System& Sys() override { return *this; }
-  Http& Web() override { return *this; }
-  Files& Storage() override { return files_; }
-  Device& Dev() override { return *this; }
-  AdNetwork& Ads(AdNetworkId which) override { return which == AdNetworkId::Primary ? primary_ : secondary_; }
-  RemoteSettings& Remote() override { return remote_; }
   Analytics& Stats() override { return analytics_; }
   void Log(const std::string& text) override { std::fprintf(stderr, "diner: %s\n", text.c_str()); }
   void Poll(double real_seconds) override {
@@ -92,10 +80,7 @@ class Desktop final : public DesktopServices, public System, public Http, public
   bool QuitRequested() const override { return quit_; }
 
   // DesktopServices
-  void SetAdPresenter(AdPresenter presenter) override {
-    primary_.SetPresenter(presenter);
-    secondary_.SetPresenter(std::move(presenter));
-  }
+  void SetAdPresenter(AdPresenter presenter) override { SetAdPresenters(presenter); }
   void SetScreenReader(std::function<Image()> reader) override { screen_reader_ = std::move(reader); }
 
   // System: a desktop has no vibration, toasts or share sheet; they are logged.
@@ -166,43 +151,15 @@ class Desktop final : public DesktopServices, public System, public Http, public
     }
     return 0;
   }
-  Image CaptureScreen() const override {
-    if (screen_reader_) return screen_reader_();
-    Image image;
-    image.width = 1280;
-    image.height = 720;
-    image.rgba.assign(1280u * 720u * 4u, 0);
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return image;
-  }
+  Image CaptureScreen() const override { return screen_reader_ ? screen_reader_() : BlankScreen(1280, 720); }
 
  private:
-  void LoadRemote(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;  // no remote settings: every read takes its default
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json document = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !remote_.PutAll(document)) {
-      Log("remote settings: " + path + " is not a JSON object; using the defaults");
-    }
-  }
-  void LogAd(const Json& event) {
-    Log("ad " + event.value("network", "") + " " + event.value("ad_type", "") + " " +
-        event.value("action", "") +
-        (event.value("placement", "").empty() ? "" : " @" + event.value("placement", "")));
-  }
   void ReapBrowsers() {
     std::erase_if(browsers_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
   }
 
   LocalClock clock_;
-  Scheduler scheduler_;
-  DataFiles files_;
   JsonLinesAnalytics analytics_;
-  std::unique_ptr<SqlitePrefs> prefs_;
-  SimulatedAdNetwork primary_, secondary_;
-  RemoteValues remote_;
   std::function<Image()> screen_reader_;
   std::vector<pid_t> browsers_;
   bool quit_ = false;

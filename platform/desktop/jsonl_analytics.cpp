@@ -7,28 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/analytics_records.h"
-
 namespace platform {
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::string path, const Clock& clock,
                                        std::function<void(const std::string&)> log)
     : path_(std::move(path)), clock_(clock), log_(std::move(log)) {}
 
-void JsonLinesAnalytics::AdEvent(const std::string& action, const std::string& ad_type,
-                                 const std::string& network, const std::string& placement) {
-  Append(AdAnalyticsRecord(action, ad_type, network, placement));
-}
-
-void JsonLinesAnalytics::Event(const std::string& name, const Json& parameters) {
-  Append(EventAnalyticsRecord(name, parameters));
-}
-
-void JsonLinesAnalytics::AdRevenue(const Json& parameters) {
-  Append(RevenueAnalyticsRecord(parameters));
-}
-
-void JsonLinesAnalytics::Append(Json record) {
+void JsonLinesAnalytics::Keep(Json record) {
   Json line = {{"time", clock_.Now().ToString()}};
   line.update(record);
   // Invalid UTF-8 in game text becomes U+FFFD instead of breaking the line.

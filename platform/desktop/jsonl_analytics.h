@@ -4,22 +4,17 @@
 #include <functional>
 #include <string>
 
-#include "platform/services.h"
+#include "platform/analytics_records.h"
 
 namespace platform {
 
-class JsonLinesAnalytics : public Analytics {
+class JsonLinesAnalytics : public AnalyticsRecords {
  public:
   /// Appends to `path`; each line also carries "time" from `clock`. Failures go to `log` once.
   JsonLinesAnalytics(std::string path, const Clock& clock, std::function<void(const std::string&)> log);
 
-  void AdEvent(const std::string& action, const std::string& ad_type, const std::string& network,
-               const std::string& placement) override;
-  void Event(const std::string& name, const Json& parameters) override;
-  void AdRevenue(const Json& parameters) override;
-
  private:
-  void Append(Json record);
+  void Keep(Json record) override;
 
   std::string path_;
   const Clock& clock_;

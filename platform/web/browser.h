@@ -8,6 +8,10 @@ int diner_storage_set(const char* key, const char* value);
 void diner_storage_remove(const char* key);
 /// The keys starting with `prefix`, each followed by '\n'.
 char* diner_storage_keys(const char* prefix);
+/// A file of the data folder as written (`name` relative to it), kept in the browser for later visits.
+void diner_data_keep(const char* name, const char* bytes, int length);
+/// A deleted file of the data folder, no longer kept.
+void diner_data_forget(const char* name);
 /// Local time: year, month (1-12), day, hour, minute, second.
 void diner_local_time(int* out6);
 void diner_console(int level, const char* text);

@@ -1,5 +1,6 @@
-// The browser side of the web platform (platform/web/browser.h): localStorage, the clock, fetch,
-// the console, and the page's placeholder ad. Linked with --js-library.
+// The browser side of the web platform (platform/web/browser.h): localStorage, the data folder kept
+// in the browser (web_data_folder.js), the clock, fetch, the console, and the page's placeholder ad.
+// Linked with --js-library.
 mergeInto(LibraryManager.library, {
   $dinerText: function (s) {
     var n = lengthBytesUTF8(s) + 1;
@@ -40,6 +41,13 @@ mergeInto(LibraryManager.library, {
       }
     } catch (e) {}
     return dinerText(out);
+  },
+
+  diner_data_keep: function (name, bytes, length) {
+    if (Module.dinerDataFolder) Module.dinerDataFolder.keep(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
+  },
+  diner_data_forget: function (name) {
+    if (Module.dinerDataFolder) Module.dinerDataFolder.forget(UTF8ToString(name));
   },
 
   diner_local_time: function (out) {

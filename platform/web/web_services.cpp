@@ -4,15 +4,11 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/analytics_records.h"
-#include "platform/data_files.h"
-#include "platform/remote_values.h"
-#include "platform/scheduler.h"
-#include "platform/simulated_ads.h"
+#include "platform/shared_services.h"
 #include "platform/web/browser.h"
 #include "platform/web/web_prefs.h"
 
@@ -54,42 +50,27 @@ class BrowserClock final : public Clock {
 };
 
 /// The analytics sinks as console lines (the page has no file to keep them in).
-class ConsoleAnalytics final : public Analytics {
- public:
-  void AdEvent(const std::string& action, const std::string& ad_type, const std::string& network,
-               const std::string& placement) override {
-    Line(AdAnalyticsRecord(action, ad_type, network, placement));
-  }
-  void Event(const std::string& name, const Json& parameters) override {
-    Line(EventAnalyticsRecord(name, parameters));
-  }
-  void AdRevenue(const Json& parameters) override { Line(RevenueAnalyticsRecord(parameters)); }
-
- private:
-  static void Line(const Json& record) { diner_console(0, ("analytics " + record.dump()).c_str()); }
+class ConsoleAnalytics final : public AnalyticsRecords {
+  void Keep(Json record) override { diner_console(0, ("analytics " + record.dump()).c_str()); }
 };
 
 class Page;
 Page* current = nullptr;  // the one instance the browser's callbacks reach
 
-class Page final : public WebServices, public System, public Http, public Device {
+class Page final : public SharedServices<WebServices> {
  public:
-  Page(const std::string& folder, const PrefsRules& rules, bool interstitials)
-      : files_(folder, [this](const std::string& line) { Log(line); }),
-        primary_(AdNetworkId::Primary, scheduler_, [this](const Json& e) { LogAd(e); }),
-        secondary_(AdNetworkId::Secondary, scheduler_, [this](const Json& e) { LogAd(e); }) {
+  Page(const std::string& folder, const PrefsRules& rules, bool interstitials) : SharedServices(folder) {
     current = this;
     prefs_ =
         std::make_unique<WebPrefs>(BrowserLocalStorage(), rules, [this](const std::string& l) { Warn(l); });
-    AdPresenter presenter = [this, interstitials](AdKind kind, std::function<void(bool)> finished) {
+    files_.SetChanged(KeepInBrowser);
+    SetAdPresenters([this, interstitials](AdKind kind, std::function<void(bool)> finished) {
       // A banner, or an interstitial nobody asked to see: the network counts it as shown.
       if (kind == AdKind::Banner || (kind == AdKind::Interstitial && !interstitials)) return finished(true);
       const int token = next_++;
       ads_[token] = std::move(finished);
       diner_show_ad(token, kind == AdKind::Rewarded ? 1 : 0, kRewardedSeconds);
-    };
-    primary_.SetPresenter(presenter);
-    secondary_.SetPresenter(presenter);
+    });
     LoadRemote(folder + "/remote.json");
   }
   ~Page() override { current = nullptr; }
@@ -98,14 +79,7 @@ class Page final : public WebServices, public System, public Http, public Device
   static constexpr double kRewardedSeconds = 5.0;
 
   // Services
-  PrefsBackend& Prefs() override { return *prefs_; }
   Clock& Time() override { return clock_; }
-  System& Sys() override { return *this; }
-  Http& Web() override { return *this; }
-  Files& Storage() override { return files_; }
-  Device& Dev() override { return *this; }
-  AdNetwork& Ads(AdNetworkId which) override { return which == AdNetworkId::Primary ? primary_ : secondary_; }
-  RemoteSettings& Remote() override { return remote_; }
   Analytics& Stats() override { return analytics_; }
   void Log(const std::string& text) override { diner_console(0, ("diner: " + text).c_str()); }
   void Poll(double real_seconds) override {
@@ -147,13 +121,7 @@ class Page final : public WebServices, public System, public Http, public Device
     diner_ping(id, host.c_str());
   }
   int AvailableMemoryMB() const override { return diner_memory_mb(); }
-  Image CaptureScreen() const override {
-    if (screen_reader_) return screen_reader_();
-    Image image;
-    image.width = 1280, image.height = 720;
-    image.rgba.assign(1280u * 720u * 4u, 255);
-    return image;
-  }
+  Image CaptureScreen() const override { return screen_reader_ ? screen_reader_() : BlankScreen(1280, 720); }
 
   // From the browser, between frames: kept for the next Poll, so a callback never runs inside a call.
   void Fetched(int id, HttpResult result) {
@@ -182,28 +150,18 @@ class Page final : public WebServices, public System, public Http, public Device
 
  private:
   void Warn(const std::string& text) { diner_console(1, ("diner: " + text).c_str()); }
-  void LoadRemote(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;  // no remote settings: every read takes its default
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json document = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !remote_.PutAll(document))
-      Log("remote settings: remote.json is not a JSON object; using the defaults");
-  }
-  void LogAd(const Json& event) {
-    Log("ad " + event.value("network", "") + " " + event.value("ad_type", "") + " " +
-        event.value("action", "") +
-        (event.value("placement", "").empty() ? "" : " @" + event.value("placement", "")));
+  /// The data folder outlives the page in the browser's storage (web_data_folder.js), all but the
+  /// cache, which is only for this visit.
+  static void KeepInBrowser(const std::string& name, const std::string* bytes) {
+    if (name.rfind("cache/", 0) == 0) return;
+    if (bytes)
+      diner_data_keep(name.c_str(), bytes->data(), static_cast<int>(bytes->size()));
+    else
+      diner_data_forget(name.c_str());
   }
 
   BrowserClock clock_;
-  Scheduler scheduler_;
-  DataFiles files_;
   ConsoleAnalytics analytics_;
-  std::unique_ptr<WebPrefs> prefs_;
-  SimulatedAdNetwork primary_, secondary_;
-  RemoteValues remote_;
   std::function<Image()> screen_reader_;
   int next_ = 1;
   std::map<int, std::function<void(const HttpResult&)>> fetches_;

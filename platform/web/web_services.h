@@ -1,5 +1,6 @@
 // The web platform: prefs in the browser's storage, fetch for downloads and pings, the browser's
-// clock, the page's own placeholder ad, files in the page's memory file system.
+// clock, the page's own placeholder ad, files in the page's file system kept in the browser between
+// visits (web_data_folder.js).
 #pragma once
 
 #include <functional>

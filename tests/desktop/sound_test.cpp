@@ -1,9 +1,12 @@
-// Sound-table clips: note names, entry parsing, lengths and the synthesised samples.
+// Sound-table clips: note names, entry parsing, lengths and the synthesised samples; voices that
+// follow their sources, as the window and the page both play them.
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "app/desktop/sound_synth.h"
+#include "app/desktop/synth_audio.h"
 #include "app/sprite_table.h"
 
 namespace {
@@ -69,6 +72,62 @@ TEST(SoundTable, ShippedTableParsesCompletely) {
   EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_FALSE(table.empty());
   for (const auto& [name, clip] : table) EXPECT_GT(clip.Length(), 0.0f) << name;
+}
+
+/// An output that plays nothing and remembers each voice's volume (silent clips do not start).
+class RecordingOutput final : public desktop::SynthAudio {
+ public:
+  RecordingOutput() : SynthAudio(app::DefaultAssetsFolder() + "/sounds.json") {}
+  void SetMasterVolume(float) override {}
+  std::map<uint64_t, float> volumes;  ///< the voices playing
+  int volumeCalls = 0;
+
+ private:
+  bool StartVoice(uint64_t voice, const std::string& clip, float volume, bool) override {
+    if (clip == "silent") return false;
+    volumes[voice] = volume;
+    return true;
+  }
+  void StopVoice(uint64_t voice) override { volumes.erase(voice); }
+  bool VoicePlaying(uint64_t voice) const override { return volumes.count(voice) != 0; }
+  void SetVoiceVolume(uint64_t voice, float volume) override {
+    volumes[voice] = volume;
+    ++volumeCalls;
+  }
+};
+
+TEST(SynthAudio, VoicesFollowTheirLiveSourcesVolumeAndMute) {
+  RecordingOutput out;
+  engine::AudioSource music, click, gone;
+  music.volume = 0.5f;
+  click.volume = 0.5f;
+  out.Play(music, "x", 0.5f, true, 1);
+  out.Play(click, "x", 0.25f, false, 2);  // a one-shot at half its source's volume
+  out.Play(gone, "x", 1.0f, false, 3);
+  out.Play(music, "silent", 1.0f, false, 4);
+  EXPECT_EQ(out.volumes.size(), 3u);
+
+  music.volume = 0.2f;
+  click.mute = true;
+  gone.volume = 0.0f;  // its object was destroyed: the voice keeps its volume
+  out.FollowSources({&music, &click});
+  EXPECT_FLOAT_EQ(out.volumes[1], 0.2f);
+  EXPECT_FLOAT_EQ(out.volumes[2], 0.0f);
+  EXPECT_FLOAT_EQ(out.volumes[3], 1.0f);
+  // Nothing changed: no voice is turned again.
+  const int calls = out.volumeCalls;
+  out.FollowSources({&music, &click});
+  EXPECT_EQ(out.volumeCalls, calls);
+
+  // A voice that ended or was stopped is no longer followed.
+  out.volumes.erase(1);
+  out.Stop(2);
+  click.mute = false;
+  music.volume = 1.0f;
+  out.FollowSources({&music, &click});
+  EXPECT_EQ(out.volumes.count(1), 0u);
+  EXPECT_EQ(out.volumes.count(2), 0u);
+  EXPECT_GT(out.ClipLength("no such clip"), 0.0f);
 }
 
 }  // namespace

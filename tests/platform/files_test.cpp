@@ -1,5 +1,8 @@
 // Files stay inside the data folder; outside text becomes a safe file name.
 #include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,23 @@ TEST_F(DataFilesTest, AFailedWriteReportsFalseAndKeepsTheOldFile) {
   EXPECT_FALSE(files_.Write("AppsList.json.d", "new"));
   EXPECT_EQ(logs_.size(), 1u);
   EXPECT_EQ(files_.Read("AppsList.json"), "old");
+}
+
+// The web page keeps its data folder in the browser through this: it must hear each change made, once,
+// and never one that did not happen (a refused name, a failed write, a delete of nothing).
+TEST_F(DataFilesTest, TellsEachChangeMadeAndNoneThatFailed) {
+  std::vector<std::pair<std::string, std::optional<std::string>>> heard;
+  files_.SetChanged([&](const std::string& name, const std::string* bytes) {
+    heard.emplace_back(name, bytes ? std::optional<std::string>(*bytes) : std::nullopt);
+  });
+  std::filesystem::create_directories(folder_ + "/taken");
+  EXPECT_TRUE(files_.Write("images/shot.png", "png"));
+  EXPECT_FALSE(files_.Write("../outside", "x"));
+  EXPECT_FALSE(files_.Write("taken", "x"));  // a folder stands where the file would go
+  EXPECT_FALSE(files_.Delete("missing.png"));
+  EXPECT_TRUE(files_.Delete("images/shot.png"));
+  const decltype(heard) expected = {{"images/shot.png", "png"}, {"images/shot.png", std::nullopt}};
+  EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

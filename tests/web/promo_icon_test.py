@@ -39,6 +39,9 @@ def png(width, height, rgb, pixels=None):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
 
 
+GOOD_ICON = png(128, 128, ICON)
+
+
 def counts(shot, box):
     """(icon-coloured, stand-in marker, all) pixels of a screenshot inside box (x0, y0, x1, y1)."""
     _, _, rows = png_pixels(shot)
@@ -52,29 +55,36 @@ def counts(shot, box):
     return icon, marker, total
 
 
-def main():
-    page, shots = webdriver.page_test_args("diner-web-promo-")
-    # The page as built, beside the remote settings and the promotion server's two files.
+def serve_promotion(page, play):
+    """Serves the page as built beside remote settings that switch the cross-promotion on and the
+    promotion server's two files: promo/list.json, whose one app has promo/icon.png (GOOD_ICON).
+    Returns play(base address, site folder)."""
     site = tempfile.mkdtemp(prefix="diner-web-site-")
     try:
         for name in os.listdir(page):
             os.symlink(os.path.abspath(os.path.join(page, name)), os.path.join(site, name))
         with webdriver.PageServer(site) as server:
-            return play(server.url, site, shots)
+            base = server.url
+            os.makedirs(os.path.join(site, "promo"))
+            with open(os.path.join(site, "promo", "icon.png"), "wb") as f:
+                f.write(GOOD_ICON)
+            with open(os.path.join(site, "promo", "list.json"), "w") as f:
+                json.dump({"Version": 1, "AppsList-Android": [
+                    {"AppTitle": "Cake Shop", "IconUrl": f"{base}/promo/icon.png", "Id": "com.dinerkitchen.cake"}]}, f)
+            with open(os.path.join(site, "remote.json"), "w") as f:
+                json.dump({"showAds": True, "CrossPromoDescriptorUrl": f"{base}/promo/list.json"}, f)
+            return play(base, site)
     finally:
         shutil.rmtree(site, ignore_errors=True)
 
 
-def play(base, site, shots):
-    os.makedirs(os.path.join(site, "promo"))
-    good = png(128, 128, ICON)
-    with open(os.path.join(site, "promo", "icon.png"), "wb") as f:
-        f.write(good)
-    with open(os.path.join(site, "promo", "list.json"), "w") as f:
-        json.dump({"Version": 1, "AppsList-Android": [
-            {"AppTitle": "Cake Shop", "IconUrl": f"{base}/promo/icon.png", "Id": "com.dinerkitchen.cake"}]}, f)
-    with open(os.path.join(site, "remote.json"), "w") as f:
-        json.dump({"showAds": True, "CrossPromoDescriptorUrl": f"{base}/promo/list.json"}, f)
+def main():
+    page, shots = webdriver.page_test_args("diner-web-promo-")
+    return serve_promotion(page, lambda base, site: play(base, shots))
+
+
+def play(base, shots):
+    good = GOOD_ICON
     with webdriver.Browser(1280, 800, log_dir=shots) as b:
         page = Page(b, shots)
         b.get(f"{base}/?seed=5&scene=0_0_Main_Scene")

@@ -128,6 +128,10 @@ class Browser:
     def js(self, script, *args):
         return self.cmd("POST", "/execute/sync", {"script": script, "args": list(args)})
 
+    def js_async(self, script, *args):
+        """Runs a script that ends by calling its last argument with the result."""
+        return self.cmd("POST", "/execute/async", {"script": script, "args": list(args)})
+
     def screenshot_png(self):
         return base64.b64decode(self.cmd("GET", "/screenshot"))
 
