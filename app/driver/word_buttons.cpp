@@ -49,7 +49,10 @@ class Walker {
       std::string name = o.value("name", o.value("prefab", std::string("?")));
       if (kGrownUpObjects.count(name)) continue;
       std::string path = parent.empty() ? name : parent + "/" + name;
-      if (o.contains("button") || o.contains("touchButton")) Button(o, path);
+      if (o.contains("button") || o.contains("touchButton"))
+        Button(o, path);
+      else if ((o.contains("collider") || o.contains("collider3d")) && o.contains("sprite"))
+        Picture(o, path);  // a thing in the world a child taps or drags
       if (o.contains("children")) Objects(o["children"], path);
     }
   }
@@ -78,6 +81,14 @@ class Walker {
           ": give the button a picture that says it (an emoji entry in assets/art) and drop the word");
       return;
     }
+    Picture(o, path);
+  }
+
+  // A picture that shows only its own word label.
+  void Picture(const engine::Value& o, const std::string& path) {
+    std::string picture = PictureOf(o);
+    const engine::Value* entry =
+        pictures_.is_object() && pictures_.contains(picture) ? &pictures_[picture] : nullptr;
     if (!entry || DrawsEmoji(*entry)) return;
     std::string label = entry->value("label", std::string());
     if (HasWord(label))
