@@ -1,8 +1,11 @@
 // Food pictures drawn where the scenes put them and at the sizes the game gives them: the fries
 // order bubble shows the fries as ordered (a full box with the sauce on, not the empty box the
 // picker offers), every burger and pizza topping piece reads on the food at its smallest stamp,
-// and the raw fries lying on the tray show on it.
+// and the raw fries lying on the tray show on it. A picture the line files draw in shapes keeps that
+// look: no glyph of the template its name would pick (a tomato on a ketchup drizzle) is drawn on it.
 #include "tests/desktop/scene_art.h"
+
+#include <filesystem>
 
 #include "restaurant/order_menu.h"
 
@@ -121,6 +124,27 @@ TEST_F(FoodPictures, TheRawFriesLieOnTheirTray) {
   const int w = d.px.width, h = d.px.height;
   // Pale raw fries cover the middle of the tray.
   EXPECT_GT(PixelsLike(d, {251, 230, 162}, w / 4, h / 4, w * 3 / 4, h * 3 / 4, 24), w * h / 20);
+}
+
+TEST_F(FoodPictures, PicturesDrawnInShapesShowNoTemplateGlyph) {
+  namespace fs = std::filesystem;
+  int drawn = 0;
+  for (const auto& file : fs::directory_iterator(std::string(DINER_SOURCE_DIR) + "/assets/art")) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream in(file.path());
+    const json entries = json::parse(in);
+    for (const auto& [name, entry] : entries.items()) {
+      if (name[0] == '_' || !entry.is_object() || !entry.contains("parts") || entry.contains("emoji") ||
+          entry.contains("like") || name.find('{') != std::string::npos)
+        continue;
+      SCOPED_TRACE(file.path().filename().string() + ": " + name);
+      auto it = table.find(name);
+      ASSERT_NE(it, table.end());
+      EXPECT_FALSE(desktop::DrawsEmoji(it->second, &font)) << "drawn with a glyph it does not ask for";
+      ++drawn;
+    }
+  }
+  EXPECT_GT(drawn, 10);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST(OrderMenu, EveryOrderedBubbleCanBeDrawnAndCooked) {
     EXPECT_FALSE(b.mainItems.empty()) << item;
     EXPECT_FALSE(b.decoItems.empty()) << item;
     EXPECT_TRUE(b.sideItems.empty() || b.sideItems.size() == b.mainItems.size()) << item;
+    EXPECT_TRUE(b.dressedMains.empty() || b.dressedMains.size() == b.mainItems.size()) << item;
+    for (const auto& dressed : b.dressedMains) EXPECT_EQ(dressed.size(), b.decoItems.size()) << item;
     EXPECT_FALSE(order_menu::FirstScene(item).empty()) << item;
   }
   EXPECT_TRUE(order_menu::BubbleOf(1).mainItems.empty());
@@ -210,13 +212,42 @@ TEST_F(OrderScene, BurgerBubbleShowsTheDrawnOrder) {
     const std::string bubble = "Thinking_Cloud/Order_" + std::to_string(item);
     ASSERT_LT(g->MainItemCount, int(b.mainItems.size()));
     ASSERT_LT(g->DecoItemCount, int(b.decoItems.size()));
-    EXPECT_EQ(PictureOf(bubble + "/MainItem")->picture, b.mainItems[g->MainItemCount]);
+    EXPECT_EQ(PictureOf(bubble + "/MainItem")->picture,
+              order_menu::MainPicture(b.mainItems, b.dressedMains, g->MainItemCount, g->DecoItemCount));
     EXPECT_EQ(PictureOf(bubble + "/DecoItem")->picture, b.decoItems[g->DecoItemCount]);
     EXPECT_EQ(g->ChilItem, b.decoItems[g->DecoItemCount]);
     EXPECT_FALSE(g->IsMainItemCheck);
     EXPECT_FALSE(g->IsDecoItemCheck);
     rt.reset();
   }
+}
+
+// The fries bubble shows the fries as they are to be served, the ordered box with the ordered
+// sauce on them, in the order scene and again at the finish; the sauce itself stands beside them.
+TEST_F(OrderScene, FriesBubbleShowsTheBoxFullWithTheOrderedSauce) {
+  int fries = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    Open(order_menu::kFries, seed);
+    Wait(4.2);
+    if (Selection_Ulo::Ordered() != order_menu::kFries) {
+      rt.reset();
+      continue;
+    }
+    ++fries;
+    const GameManager* g = GameManager::Instance();
+    const order_menu::Bubble& b = order_menu::BubbleOf(order_menu::kFries);
+    const std::string dressed = b.dressedMains.at(g->MainItemCount).at(g->DecoItemCount);
+    EXPECT_EQ(PictureOf("Thinking_Cloud/Order_4/MainItem")->picture, dressed);
+    EXPECT_EQ(PictureOf("Thinking_Cloud/Order_4/DecoItem")->picture, b.decoItems[g->DecoItemCount]);
+    EXPECT_EQ(g->ChilItem, b.decoItems[g->DecoItemCount]) << "the sauce is still what the line is judged by";
+    Load("Order_Finish");
+    Obj("Thinkking_Cloud")->SetActive(true);  // the cloud opens with the hand-over
+    Wait(0.1);
+    ASSERT_TRUE(Obj("Thinkking_Cloud/Bubble_4/Main_Item")) << "the finish scene's fries bubble";
+    EXPECT_EQ(PictureOf("Thinkking_Cloud/Bubble_4/Main_Item")->picture, dressed);
+    rt.reset();
+  }
+  EXPECT_GT(fries, 0) << "no seed drew a fries order";
 }
 
 TEST_F(OrderScene, HotDogBubbleDrawsForTheVisibleKind) {
