@@ -70,9 +70,12 @@ void ToppingSource::OnTouchDown() {
 void ToppingSource::Update() {
   if (isMouseDown && lastObject) cooking::FollowFinger(lastObject);
   if (engine::RT().pointer().up) {
+    const bool placing = isMouseDown;
     isMouseDown = false;
-    // A piece that left the area while it followed the finger is thrown away.
-    if (!insideToping) cooking::DropNewest(templates_List);
+    // A piece that left the area while it followed the finger is thrown away. Only that one:
+    // once the food moves on to packing every piece leaves the area, and the packing's own
+    // touches must not throw the toppings off one by one.
+    if (placing && !insideToping) cooking::DropNewest(templates_List);
     insideToping = true;
   }
 }

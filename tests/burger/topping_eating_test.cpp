@@ -64,6 +64,23 @@ TEST_F(Toppings, TheOrderedToppingAnywhereAmongOthersPassesTheCheck) {
   EXPECT_FALSE(Obj("Topping_Main")->activeSelf()) << "the topping step is over";
 }
 
+// The finished burger moves on to packing and its pieces leave the stamping area; the packing's
+// touches (the flaps, the flower) keep every piece on it, so the burger is served with them.
+TEST_F(Toppings, PiecesStayOnTheBurgerThroughThePackingTouches) {
+  Stamp(1);
+  Stamp(4, {-0.5f, -0.9f, 0});
+  ASSERT_EQ(Pieces(), 2);
+  FinishBurger();
+  for (engine::Vec3 at : {engine::Vec3{-2.4f, 0, 0}, engine::Vec3{2.4f, 0, 0}, engine::Vec3{0, -2, 0}}) {
+    rt->PointerDown(at);
+    Frames(2);
+    rt->PointerUp();
+    Frames(1);
+  }
+  EXPECT_EQ(Pieces(), 2);
+  EXPECT_EQ(Obj("All_Burger/Bun_1/Burger_Toppings")->childCount(), 2);
+}
+
 TEST_F(Toppings, DeletingTheOrderedToppingLeavesTheCheckToTheOthers) {
   gm->IsDecoItemCheck = true;
   Stamp(1);
