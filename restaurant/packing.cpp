@@ -45,10 +45,18 @@ void Packing_Controller::Awake() {
 void Packing_Controller::Start() {
   boxSideTrue = boxSideTrue1 = false;
   instance = this;
-  // hints: the first box until one is chosen, the first decoration until one is chosen, then
-  // the decoration onto the box (each flap has its own hand)
-  cooking::Hint(GridHand).Tap(cooking::FirstButtonIn(boxbg)).Until([this] { return boxChosen_; });
-  cooking::Hint(GridHand).Tap(cooking::FirstButtonIn(Flowebg)).Until([this] { return flowerChosen_; });
+  // hints: the first box until one is chosen, then its Next; after the flaps (each has its own
+  // hand) their Next; the first decoration until one is chosen, the decoration onto the box,
+  // then the last Next
+  cooking::Hint(GridHand)
+      .Tap(cooking::FirstButtonIn(boxbg))
+      .Until([this] { return boxChosen_; })
+      .Tap(NextbtnBoxSelect)
+      .Tap(NextbtnBoxDecorate)
+      .Tap(cooking::FirstButtonIn(Flowebg))
+      .Until([this] { return flowerChosen_; });
+  if (auto* flower = Flower1 ? Flower1->Get<Flower_Controller>() : nullptr)
+    cooking::Hint(GridHand).Tap(flower->nextbtn);
   cooking::Hint(Flowerhand).Drag(Flower1, box);
 }
 void Packing_Controller::OnDestroy() {

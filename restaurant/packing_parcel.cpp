@@ -25,12 +25,18 @@ void Main_ControllerParacel::Start() {
   ShowAll(Flower, Flower_Sprite, Packing_Controller::ChosenFlower());
   ShowAll(Shine, Shine_Sprite, Packing_Controller::ChosenFlower());
   // hints: each item on the shelf into the bag, one after the other (an item in the bag is
-  // gone); then, on the sticker panel, the first sticker onto the bag until one is stuck on
+  // gone), then Next once the bag is full; on the sticker panel, the first sticker onto the bag
+  // until one is stuck on, then the button to the counter
   engine::GameObject* bag = engine::FindWithTag("Player");
   for (Item_Dragable* item : engine::RT().FindObjectsOfType<Item_Dragable>(true))
     cooking::Hint(Hand).Drag(item->gameObject(), bag);
-  if (auto* sticker = engine::RT().FindObjectOfType<Drag_ItemRovan>(true))
+  cooking::Hint(NextHand).Tap(NextbtnCounter);
+  if (auto* sticker = engine::RT().FindObjectOfType<Drag_ItemRovan>(true)) {
     cooking::Hint(StickerHand).Drag(sticker->gameObject(), bag);
+    engine::ObjRef spot = sticker->obj;
+    cooking::Hint(NextHand).Tap(Done).When([spot] { return spot && spot->childCount() > 0; });
+  }
+  cooking::Show(NextHand);
 }
 void Main_ControllerParacel::OnClickNextCounterFunction() {
   cooking::Hide(AssetHAndler1);
@@ -87,6 +93,8 @@ DINER_REGISTER(Main_ControllerParacel, "Main_ControllerParacel") {
       .Field("AssetHAndler1", &M::AssetHAndler1)
       .Field("Hand", &M::Hand)
       .Field("StickerHand", &M::StickerHand)
+      .Field("Done", &M::Done)
+      .Field("NextHand", &M::NextHand)
       .Field("Box", &M::Box)
       .Field("Flower", &M::Flower)
       .Field("Shine", &M::Shine)

@@ -12,6 +12,8 @@ class Main_ControllerParacel : public engine::Controller {
   engine::ObjRef NextbtnCounter, AssetHAndler1;
   engine::ObjRef Hand;         ///< hint: the next item into the bag
   engine::ObjRef StickerHand;  ///< hint: a sticker onto the bag (its picture goes once one is on)
+  engine::ObjRef Done;         ///< the sticker panel's button to the counter
+  engine::ObjRef NextHand;     ///< hint: the next button once the bag is full, then `Done`
   std::vector<engine::ObjRef> Box, Flower, Shine;  ///< two displays each
   std::vector<std::string> Box_Sprite, Flower_Sprite, Shine_Sprite;
   int PackingCount = 0;

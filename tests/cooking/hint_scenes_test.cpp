@@ -486,10 +486,10 @@ const std::vector<HintScene>& Scenes() {
                                   "Toy", "Lollipop"})
            steps.push_back(
                {"Parcel_Hand", std::string("Shelf/") + item, std::string("drag Shelf/") + item + " Bag"});
-         steps.push_back({"", "", "click Canvas/NextbtnCounter"});
+         steps.push_back({"Canvas/Next_Hand", "Canvas/NextbtnCounter", "click Canvas/NextbtnCounter"});
          steps.push_back({"Canvas/Sticker_Panel/Ind1", "Canvas/Sticker_Panel/Stickers/Content/Star",
                           "drag Canvas/Sticker_Panel/Stickers/Content/Star Bag"});
-         steps.push_back({"", "", ""});
+         steps.push_back({"Canvas/Next_Hand", "Canvas/Sticker_Panel/Done", ""});
          return steps;
        }()},
       {"Chicken_Selection", {{"Canvas/Choice_Hand", "Canvas/Shapes/Shape3", ""}}, Order(2, 0)},
@@ -499,18 +499,20 @@ const std::vector<HintScene>& Scenes() {
        {{"Sauce_Stage/Sauce_Canvas/Choice_Hand", "Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_2",
          "click Sauce_Stage/Sauce_Canvas/Sauce_Grid/Sauce_2; wait 2.2; click Sauce_Stage/Sauce_Canvas/Next"},
         {"PackingScene/Pack_Canvas/GridHand", "PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1",
-         "click PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1; click "
-         "PackingScene/Pack_Canvas/NextbtnBoxSelect"},
+         "click PackingScene/Pack_Canvas/Box_Bg/Box_Choice_1"},
+        {"PackingScene/Pack_Canvas/GridHand", "PackingScene/Pack_Canvas/NextbtnBoxSelect",
+         "click PackingScene/Pack_Canvas/NextbtnBoxSelect"},
         {"PackingScene/Folding_Object/Left_Hand", "PackingScene/Folding_Object/Left",
          "press -2.4 0; move -2 0; move -1.6 0; release"},
         {"PackingScene/Folding_Object/Right_Hand", "PackingScene/Folding_Object/Right",
-         "press 2.4 0; move 2 0; move 1.6 0; release; wait 1.6; click "
-         "PackingScene/Pack_Canvas/NextbtnBoxDecorate"},
+         "press 2.4 0; move 2 0; move 1.6 0; release"},
+        {"PackingScene/Pack_Canvas/GridHand", "PackingScene/Pack_Canvas/NextbtnBoxDecorate",
+         "click PackingScene/Pack_Canvas/NextbtnBoxDecorate"},
         {"PackingScene/Pack_Canvas/GridHand", "PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1",
          "click PackingScene/Pack_Canvas/Flowebg/Flower_Choice_1"},
         {"PackingScene/Flowerhand", "PackingScene/Flower1",
          "drag PackingScene/Flower1 PackingScene/Box_Asset/Box 0.3"},
-        {"", "", ""}},
+        {"PackingScene/Pack_Canvas/GridHand", "PackingScene/Pack_Canvas/Pack_Done", ""}},
        Order(0, 1, "", ChickenWings)},
       {"1_Machine_Selection", {{"Canvas/Choice_Hand", "Canvas/Machine_Btn_1", ""}}},
       {"0_Bread_Selection_SW", {{"Canvas/Choice_Hand", "Canvas/Bread_Btn_1", ""}}},
