@@ -257,4 +257,42 @@ TEST(SpriteTable, CookingBarLevelsFillFurtherEachStep) {
   EXPECT_GT(last, w * 9 / 10) << "the last level is full";
 }
 
+// The buttons that move a child on show their picture over the drawn button, and keep their word
+// as the look without the emoji font.
+TEST(SpriteTable, GoButtonsShowAPictureOverTheButtonAndKeepTheirWord) {
+  auto table = desktop::LoadArtTable(app::DefaultAssetsFolder() + "/sprites.json", nullptr);
+  const std::pair<const char*, const char*> kButtons[] = {
+      {"btn_next", "Next"},   {"btn_ok", "OK"},
+      {"btn_cook", "Cook!"},  {"btn_on", "On"},
+      {"btn_buy", "Buy"},     {"btn_collect", "Collect"},
+      {"btn_claim", "Claim"}, {"btn_hotdog_kinds", "Hot dog kinds"}};
+  for (const auto& [name, word] : kButtons) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(table.count(name));
+    const desktop::PictureArt& art = table.at(name);
+    EXPECT_FALSE(art.emoji.empty()) << "a picture for a pre-reader";
+    EXPECT_TRUE(art.emojiOverParts) << "drawn on the button, not instead of it";
+    EXPECT_FALSE(art.parts.empty());
+    EXPECT_EQ(art.label, word) << "the word without the emoji font";
+  }
+}
+
+// A sauce drawn on the food (a line, a drizzle, a layer) is the sauce alone: the bottle's tomato
+// or egg is for the bottle.
+TEST(SpriteTable, SauceOnTheFoodCarriesNoBottleEmoji) {
+  auto table = desktop::LoadArtTable(app::DefaultAssetsFolder() + "/sprites.json", nullptr);
+  for (const char* name : {"sauce_zigzag_ketchup", "sauce_zigzag_mayo", "hotdog_drizzle_ketchup",
+                           "sandwich_layer_ketchup", "sandwich_layer_mayo"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(table.count(name));
+    EXPECT_TRUE(table.at(name).emoji.empty());
+    EXPECT_FALSE(table.at(name).parts.empty());
+  }
+  for (const char* name : {"burger_mustard", "fries_sauce_ketchup", "oil_bottle"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(table.count(name));
+    EXPECT_TRUE(table.at(name).label.empty()) << "a bottle says what is in it by pictures, not a word";
+  }
+}
+
 }  // namespace
