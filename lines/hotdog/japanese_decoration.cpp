@@ -28,7 +28,7 @@ void BringCheeseBowl(GameObject* bowl) {
 
 void Japanies_decoration_controler::Start() {
   ins = this;
-  sauce_on = false;
+  sauce_on = sauce_locked = false;
   // hints: the sauce the order asks for, until a sauce is on: the bottle over the roll when it
   // holds that sauce, else its button; then each bowl over the roll as it comes
   GameObject* onto = roll.get();
@@ -55,10 +55,13 @@ void Japanies_decoration_controler::GiveSauce(int i) {
     cooking::SetPicture(b->get(), bottle);
   GameManager* g = GameManager::Instance();
   g->IsMainItemCheck = i == g->MainItemCount;
-  // One sauce per hot dog, whichever way it came: the standing bottle goes (the squeezing one
-  // takes its place) and the sauce buttons grey out. A second sauce would squeeze again over
-  // the cheese step and call back the cheese bowl after it had left.
-  cooking::Hide(souce_botal);
+  cooking::Hide(souce_botal);  // the squeezing bottle takes the standing one's place
+}
+
+void Japanies_decoration_controler::LockSauce() {
+  // The cheese step begins: a later sauce would squeeze again over it and call the cheese bowl
+  // back after it had left, so the sauce buttons grey out.
+  sauce_locked = true;
   for (GameObject* b : cooking::ButtonsCalling("Souce_selection", {}, gameObject()))
     cooking::EnableButton(b, false);
 }
@@ -69,13 +72,18 @@ int Japanies_decoration_controler::SauceOfBottle(const std::string& picture) con
 }
 
 void Japanies_decoration_controler::Souce_selection(int i) {
-  if (sauce_on) return;  // a sauce is on already
+  if (sauce_locked) return;
+  // Until the sauce has settled a later choice takes the earlier one's place; the settling
+  // comes 3.5 s after the first.
+  const bool first = !sauce_on;
   GiveSauce(i);
+  if (!first) return;
   cooking::Show(Souce_anim);
   Invoke("Souce_2_anim", 3.5);
 }
 
 void Japanies_decoration_controler::Souce_2_anim() {
+  LockSauce();
   cooking::Show(souce_anim2);
   cooking::Stop(drag_botal_effect);
   BringCheeseBowl(chezz_bowl.get());
@@ -125,7 +133,10 @@ void botal_working::OnContactBegin(GameObject* other) {
 
 void botal_working::Souce_2_anim() {
   cooking::Show(souce_2);
-  if (auto* scene = Scene()) cooking::Stop(scene->drag_botal_effect);
+  if (auto* scene = Scene()) {
+    scene->LockSauce();
+    cooking::Stop(scene->drag_botal_effect);
+  }
   BringCheeseBowl(chess_bowl.get());
   // The second sauce animation gives the decoration, whichever way the sauce came.
   GameManager::Instance()->IsDecoItemCheck = true;

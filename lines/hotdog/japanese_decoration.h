@@ -19,6 +19,7 @@ class Japanies_decoration_controler : public engine::Controller {
   engine::ObjRef sauce_hand;  ///< hint: the ordered sauce's button
   engine::ObjRef roll;        ///< the finished hot dog
   bool sauce_on = false;      ///< a sauce is on the roll
+  bool sauce_locked = false;  ///< the sauce has settled: no other sauce takes its place
   static engine::CRef<Japanies_decoration_controler> ins;
 
   void Start() override;
@@ -30,9 +31,10 @@ class Japanies_decoration_controler : public engine::Controller {
   void next_scne();
 
   /// Sauce i goes on the roll: its pictures on the sauce and the bottles, and the main-item
-  /// check for it. The sauce step is then over: the standing bottle goes and the sauce
-  /// buttons are switched off.
+  /// check for it; the standing bottle goes.
   void GiveSauce(int i);
+  /// The sauce has settled (its second animation): the sauce buttons are switched off.
+  void LockSauce();
   /// The sauce shown by a bottle picture (-1 for none of them).
   int SauceOfBottle(const std::string& picture) const;
 };
