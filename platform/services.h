@@ -23,6 +23,10 @@ struct PrefValue {
   int32_t i = 0;
   float f = 0.0f;
   std::string s;
+
+  static PrefValue Int(int32_t value) { return {Type::Int, value, 0.0f, {}}; }
+  static PrefValue Float(float value) { return {Type::Float, 0, value, {}}; }
+  static PrefValue Text(std::string value) { return {Type::Text, 0, 0.0f, std::move(value)}; }
 };
 
 /// A range the game allows for one int key; a stored value outside it is damage, not progress.

@@ -1,5 +1,5 @@
-// The page's data folder (/data: the downloaded promotion and its icons, screenshots) kept in the
-// browser's IndexedDB between visits (linked as --pre-js). Before the game starts the kept files are
+// The page's data folder (/data: the downloaded promotion and its icons) kept in the browser's
+// IndexedDB between visits (linked as --pre-js). Before the game starts the kept files are
 // copied into the page's file system; after that every file the game writes or deletes there is
 // mirrored at once (diner_data_keep / diner_data_forget in web_platform.js). Each kept file carries its
 // size and a checksum: one that fails them is dropped with one console line and the rest still load;
@@ -10,8 +10,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var kDatabase = 'diner-data', kStore = 'files', kFolder = '/data', kFormat = 1, kWaitMs = 8000;
   var db = null, toldUnkept = false;
 
-  var say = function (text) {
-    console.warn('diner: ' + text);
+  // A warning, or with `usual` a plain line (a first visit is no fault).
+  var say = function (text, usual) {
+    (usual ? console.log : console.warn)('diner: ' + text);
     (window.dinerLog = window.dinerLog || []).push('diner: ' + text);
   };
   // FNV-1a over the bytes: a copy changed or cut short does not pass.
@@ -46,7 +47,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       request.result.createObjectStore(kStore);
       if (!e.oldVersion && !quiet)
         say('no data folder is kept in this browser yet (a first visit, or the browser\'s storage was cleared); ' +
-            'this visit starts with an empty one');
+            'this visit starts with an empty one', true);
     };
     request.onsuccess = function () {
       var database = request.result;

@@ -150,10 +150,11 @@ class Page final : public SharedServices<WebServices> {
 
  private:
   void Warn(const std::string& text) { diner_console(1, ("diner: " + text).c_str()); }
-  /// The data folder outlives the page in the browser's storage (web_data_folder.js), all but the
-  /// cache, which is only for this visit.
+  /// The data folder outlives the page in the browser's storage (web_data_folder.js), all but what is
+  /// made for the moment: the cache, and the screenshots taken for the share sheet (a page shares
+  /// only the text, and a screenshot of several megabytes a share would pile up there).
   static void KeepInBrowser(const std::string& name, const std::string* bytes) {
-    if (name.rfind("cache/", 0) == 0) return;
+    if (name.rfind("cache/", 0) == 0 || name.rfind("images/", 0) == 0) return;
     if (bytes)
       diner_data_keep(name.c_str(), bytes->data(), static_cast<int>(bytes->size()));
     else

@@ -22,19 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FaultVfs;
 
-PrefValue Int(int32_t i) {
-  PrefValue v;
-  v.i = i;
-  return v;
-}
-
-PrefValue Text(const std::string& s) {
-  PrefValue v;
-  v.type = PrefValue::Type::Text;
-  v.s = s;
-  return v;
-}
-
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -81,8 +68,8 @@ class PrefsDurabilityTest : public ::testing::Test {
   }
   /// Last session's backup holds 1234 coins; the store itself holds 1500.
   void MakeStoreWithNewerCoinsThanItsBackup() {
-    Open()->Set("TotalCoin", Int(1234));
-    Open()->Set("TotalCoin", Int(1500));
+    Open()->Set("TotalCoin", PrefValue::Int(1234));
+    Open()->Set("TotalCoin", PrefValue::Int(1500));
     logs_.clear();
   }
   int Coins(SqlitePrefs& prefs) {
@@ -122,10 +109,10 @@ TEST_P(StoreThatCannotBeWritten, StaysInPlaceShowsItsCoinsAndSavesOnceItCan) {
     EXPECT_NE(logs_[0].find("cannot save"), std::string::npos) << logs_[0];
     EXPECT_FALSE(AnythingMovedAside());
 
-    EXPECT_FALSE(prefs->Set("TotalCoin", Int(1550)));  // earned while the disk is full
+    EXPECT_FALSE(prefs->Set("TotalCoin", PrefValue::Int(1550)));  // earned while the disk is full
     EXPECT_EQ(Coins(*prefs), 1550);
     FaultVfs::WriteError() = 0;  // room again: the next write saves what was kept
-    EXPECT_TRUE(prefs->Set("Other", Int(1)));
+    EXPECT_TRUE(prefs->Set("Other", PrefValue::Int(1)));
     EXPECT_TRUE(prefs->Saving());
   }
   auto prefs = Open();
@@ -144,14 +131,14 @@ TEST_F(PrefsDurabilityTest, AReadOnlyStoreShowsItsCoins) {
   EXPECT_FALSE(prefs->Saving());
   EXPECT_EQ(Coins(*prefs), 1500);
   EXPECT_FALSE(AnythingMovedAside());
-  EXPECT_FALSE(prefs->Set("TotalCoin", Int(1600)));
+  EXPECT_FALSE(prefs->Set("TotalCoin", PrefValue::Int(1600)));
   EXPECT_EQ(Coins(*prefs), 1600);
 }
 
 TEST_F(PrefsDurabilityTest, AStoreOrWalThatIsAFolderIsLeftAloneAndTheBackupIsShown) {
   for (const std::string in_the_way : {"prefs.db-wal", "prefs.db"}) {
     SCOPED_TRACE(in_the_way);
-    Open()->Set("TotalCoin", Int(700));
+    Open()->Set("TotalCoin", PrefValue::Int(700));
     { auto again = Open(); }  // the backup now holds 700 too
     if (in_the_way == "prefs.db") fs::remove(db_);
     fs::create_directory(dir_ / in_the_way);
@@ -172,10 +159,10 @@ TEST_F(PrefsDurabilityTest, AChangeMadeOverAnOlderBackupNeverReplacesTheStoresNe
   {
     auto prefs = Open();
     EXPECT_EQ(Coins(*prefs), 1234) << AllLogs();
-    EXPECT_FALSE(prefs->Set("TotalCoin", Int(1284)));  // 50 earned over the backup's wallet
-    EXPECT_FALSE(prefs->Set("Fresh", Int(9)));
+    EXPECT_FALSE(prefs->Set("TotalCoin", PrefValue::Int(1284)));  // 50 earned over the backup's wallet
+    EXPECT_FALSE(prefs->Set("Fresh", PrefValue::Int(9)));
     fs::remove(db_ + "-wal");
-    EXPECT_TRUE(prefs->Set("Later", Int(1)));
+    EXPECT_TRUE(prefs->Set("Later", PrefValue::Int(1)));
     EXPECT_EQ(Coins(*prefs), 1500) << "the store's own progress is shown once it can be read";
   }
   auto prefs = Open();
@@ -187,7 +174,7 @@ TEST_F(PrefsDurabilityTest, AChangeMadeOverAnOlderBackupNeverReplacesTheStoresNe
 // ------------------------------------------------------------------ one game per folder
 
 TEST_F(PrefsDurabilityTest, ASecondGameOnTheSameFolderNeitherReadsNorWrites) {
-  Open()->Set("TotalCoin", Int(200));
+  Open()->Set("TotalCoin", PrefValue::Int(200));
   int to_parent[2], to_child[2];
   ASSERT_EQ(pipe(to_parent), 0);
   ASSERT_EQ(pipe(to_child), 0);
@@ -195,7 +182,7 @@ TEST_F(PrefsDurabilityTest, ASecondGameOnTheSameFolderNeitherReadsNorWrites) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     auto prefs = SqlitePrefs::Open(db_, nullptr);
-    char c = prefs->Set("TotalCoin", Int(400)) ? 'y' : 'n';
+    char c = prefs->Set("TotalCoin", PrefValue::Int(400)) ? 'y' : 'n';
     if (write(to_parent[1], &c, 1) != 1 || read(to_child[0], &c, 1) != 1) _exit(3);
     _exit(0);
   }
@@ -205,7 +192,7 @@ TEST_F(PrefsDurabilityTest, ASecondGameOnTheSameFolderNeitherReadsNorWrites) {
   {
     auto second = Open();
     EXPECT_TRUE(second->InUseElsewhere());
-    EXPECT_FALSE(second->Set("TotalCoin", Int(150)));
+    EXPECT_FALSE(second->Set("TotalCoin", PrefValue::Int(150)));
     EXPECT_FALSE(second->Has("TotalCoin")) << "no stale copy is shown";
     ASSERT_EQ(logs_.size(), 1u) << AllLogs();
     EXPECT_NE(logs_[0].find("in use by another game"), std::string::npos) << logs_[0];
@@ -246,9 +233,9 @@ class FlippedBit : public PrefsDurabilityTest, public ::testing::WithParamInterf
 TEST_P(FlippedBit, IsSeenAndTheValueComesBackFromTheBackup) {
   {
     auto prefs = Open();
-    prefs->Set("TotalCoin", Int(0x12345678));
-    prefs->Set("Outfit", Text("DRESS-RED-AND-BLUE"));
-    for (int i = 0; i < 50; ++i) prefs->Set("Achievement" + std::to_string(i), Int(i));
+    prefs->Set("TotalCoin", PrefValue::Int(0x12345678));
+    prefs->Set("Outfit", PrefValue::Text("DRESS-RED-AND-BLUE"));
+    for (int i = 0; i < 50; ++i) prefs->Set("Achievement" + std::to_string(i), PrefValue::Int(i));
   }
   { auto again = Open(); }  // the backup holds the good values
   std::string bytes = ReadAll(db_);
@@ -303,7 +290,7 @@ TEST_F(PrefsDurabilityTest, ANegativeWalletIsNotProgress) {
 TEST_F(PrefsDurabilityTest, ThreeBackupGenerationsRotateOnEveryCheckpoint) {
   auto prefs = Open();
   for (int coins : {100, 200, 300, 400}) {
-    prefs->Set("TotalCoin", Int(coins));
+    prefs->Set("TotalCoin", PrefValue::Int(coins));
     ASSERT_TRUE(prefs->Checkpoint());
   }
   const auto backups = prefs->BackupPaths();
@@ -317,9 +304,9 @@ TEST_F(PrefsDurabilityTest, ThreeBackupGenerationsRotateOnEveryCheckpoint) {
 TEST_F(PrefsDurabilityTest, ARestoreAfterACheckpointKeepsThatOrdersCoins) {
   {
     auto prefs = Open();
-    prefs->Set("TotalCoin", Int(50));  // an order paid out
+    prefs->Set("TotalCoin", PrefValue::Int(50));  // an order paid out
     prefs->Checkpoint();
-    prefs->Set("TotalCoin", Int(70));  // the next order, not finished when the store broke
+    prefs->Set("TotalCoin", PrefValue::Int(70));  // the next order, not finished when the store broke
   }
   WriteAll(db_, std::string(8192, 'x'));
   auto prefs = Open();
@@ -341,7 +328,7 @@ std::vector<std::string> GenerationFiles(const std::vector<std::string>& paths) 
 }
 
 TEST_F(PrefsDurabilityTest, AGenerationIsWrittenOnlyWhenTheRowsChanged) {
-  Open()->Set("TotalCoin", Int(5));
+  Open()->Set("TotalCoin", PrefValue::Int(5));
   const auto backups = Open()->BackupPaths();  // this open backs the 5 coins up
   const auto first = GenerationFiles(backups);
   ASSERT_NE(first[0], "");
@@ -350,19 +337,19 @@ TEST_F(PrefsDurabilityTest, AGenerationIsWrittenOnlyWhenTheRowsChanged) {
   {
     auto again = Open();  // nothing changed since that backup
     EXPECT_TRUE(again->Checkpoint());
-    again->Set("TotalCoin", Int(5));  // the same value again
+    again->Set("TotalCoin", PrefValue::Int(5));  // the same value again
     EXPECT_TRUE(again->Checkpoint());
   }
   { auto again = Open(); }
   EXPECT_EQ(GenerationFiles(backups), first) << "no copy and no rotation for unchanged rows";
 
-  Open()->Set("TotalCoin", Int(6));
+  Open()->Set("TotalCoin", PrefValue::Int(6));
   { auto changed = Open(); }
   EXPECT_EQ(CoinsIn(backups[0]), 6);
   EXPECT_EQ(CoinsIn(backups[1]), 5) << "the earlier generation moved down";
   {
     auto prefs = Open();
-    prefs->Set("TotalCoin", Int(7));
+    prefs->Set("TotalCoin", PrefValue::Int(7));
     EXPECT_TRUE(prefs->Checkpoint());
     EXPECT_TRUE(prefs->Checkpoint());  // the second one has nothing new
   }
@@ -399,7 +386,7 @@ class NewestBackupNoLongerGood : public PrefsDurabilityTest,
                                  public ::testing::WithParamInterface<NewestBackupChange> {};
 
 TEST_P(NewestBackupNoLongerGood, IsReplacedAtTheNextOpenAndADamagedStoreStillComesBack) {
-  Open()->Set("TotalCoin", Int(300));
+  Open()->Set("TotalCoin", PrefValue::Int(300));
   { auto again = Open(); }  // the backup holds the 300 coins
   GetParam().change(db_ + ".bak");
   { auto unchanged = Open(); }  // the store did not change, but its backup is no good copy of it

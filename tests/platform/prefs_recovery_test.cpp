@@ -17,12 +17,6 @@ namespace platform {
 namespace {
 namespace fs = std::filesystem;
 
-PrefValue Int(int32_t i) {
-  PrefValue v;
-  v.i = i;
-  return v;
-}
-
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -48,10 +42,10 @@ class PrefsRecoveryTest : public ::testing::Test {
   void MakeBackedUpStore() {
     {
       auto prefs = Open();
-      for (int i = 0; i < 300; ++i) prefs->Set("Achievement" + std::to_string(i), Int(i));
-      prefs->Set("TotalCoin", Int(1200));
+      for (int i = 0; i < 300; ++i) prefs->Set("Achievement" + std::to_string(i), PrefValue::Int(i));
+      prefs->Set("TotalCoin", PrefValue::Int(1200));
     }
-    Open()->Set("AfterBackup", Int(1));
+    Open()->Set("AfterBackup", PrefValue::Int(1));
     ASSERT_TRUE(fs::exists(db_ + ".bak"));
     ASSERT_FALSE(fs::exists(db_ + "-wal"));  // a clean close folds the WAL into the file
     logs_.clear();
@@ -124,7 +118,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndTheBackupRestored) {
   EXPECT_FALSE(fs::exists(db_ + ".bak-shm"));
 
   // The restored store is a normal one again.
-  EXPECT_TRUE(prefs->Set("Later", Int(2)));
+  EXPECT_TRUE(prefs->Set("Later", PrefValue::Int(2)));
   prefs.reset();
   logs_.clear();
   EXPECT_EQ(Open()->Get("Later")->i, 2);

@@ -17,24 +17,6 @@
 namespace platform {
 namespace {
 
-PrefValue Int(int32_t i) {
-  PrefValue v;
-  v.i = i;
-  return v;
-}
-PrefValue Float(float f) {
-  PrefValue v;
-  v.type = PrefValue::Type::Float;
-  v.f = f;
-  return v;
-}
-PrefValue Text(std::string s) {
-  PrefValue v;
-  v.type = PrefValue::Type::Text;
-  v.s = std::move(s);
-  return v;
-}
-
 class SqlitePrefsTest : public ::testing::Test {
  protected:
   std::unique_ptr<SqlitePrefs> Open() {
@@ -46,18 +28,18 @@ class SqlitePrefsTest : public ::testing::Test {
 
 TEST_F(SqlitePrefsTest, ValuesOfEveryTypeSurviveReopening) {
   const std::vector<std::pair<std::string, PrefValue>> cases = {
-      {"TotalCoin", Int(1200)},
-      {"min", Int(std::numeric_limits<int32_t>::min())},
-      {"max", Int(std::numeric_limits<int32_t>::max())},
-      {"SpriteFillAmount", Float(0.35f)},
-      {"tiny", Float(1e-30f)},
-      {"String1", Text("638712345678901234")},
-      {"empty", Text("")},
-      {"nul inside", Text(std::string("a\0b", 3))},
-      {"utf8 \xc3\xa9", Text("caf\xc3\xa9")},
+      {"TotalCoin", PrefValue::Int(1200)},
+      {"min", PrefValue::Int(std::numeric_limits<int32_t>::min())},
+      {"max", PrefValue::Int(std::numeric_limits<int32_t>::max())},
+      {"SpriteFillAmount", PrefValue::Float(0.35f)},
+      {"tiny", PrefValue::Float(1e-30f)},
+      {"String1", PrefValue::Text("638712345678901234")},
+      {"empty", PrefValue::Text("")},
+      {"nul inside", PrefValue::Text(std::string("a\0b", 3))},
+      {"utf8 \xc3\xa9", PrefValue::Text("caf\xc3\xa9")},
       // Keys are outside text: they go through bound parameters.
-      {"'); DROP TABLE prefs; --", Int(7)},
-      {"", Int(3)},
+      {"'); DROP TABLE prefs; --", PrefValue::Int(7)},
+      {"", PrefValue::Int(3)},
   };
   {
     auto prefs = Open();
@@ -80,9 +62,9 @@ TEST_F(SqlitePrefsTest, ValuesOfEveryTypeSurviveReopening) {
 TEST_F(SqlitePrefsTest, KeysAreCaseSensitiveAndAWriteReplacesTypeAndValue) {
   {
     auto prefs = Open();
-    prefs->Set("Sound", Int(1));
-    prefs->Set("sound", Text("on"));
-    prefs->Set("Sound", Float(2.5f));
+    prefs->Set("Sound", PrefValue::Int(1));
+    prefs->Set("sound", PrefValue::Text("on"));
+    prefs->Set("Sound", PrefValue::Float(2.5f));
   }
   auto prefs = Open();
   EXPECT_EQ(prefs->Get("Sound")->type, PrefValue::Type::Float);
@@ -95,8 +77,8 @@ TEST_F(SqlitePrefsTest, KeysAreCaseSensitiveAndAWriteReplacesTypeAndValue) {
 TEST_F(SqlitePrefsTest, NanAndInfinityComeBackAndDoNotLookLikeDamage) {
   {
     auto prefs = Open();
-    prefs->Set("nan", Float(std::numeric_limits<float>::quiet_NaN()));
-    prefs->Set("inf", Float(std::numeric_limits<float>::infinity()));
+    prefs->Set("nan", PrefValue::Float(std::numeric_limits<float>::quiet_NaN()));
+    prefs->Set("inf", PrefValue::Float(std::numeric_limits<float>::infinity()));
   }
   auto prefs = Open();
   EXPECT_TRUE(std::isnan(prefs->Get("nan")->f));
@@ -105,7 +87,7 @@ TEST_F(SqlitePrefsTest, NanAndInfinityComeBackAndDoNotLookLikeDamage) {
 }
 
 TEST_F(SqlitePrefsTest, TheFileHasOneTableInWalModeAndAGoodStoreIsBackedUp) {
-  { Open()->Set("TotalCoin", Int(5)); }
+  { Open()->Set("TotalCoin", PrefValue::Int(5)); }
   { auto reopened = Open(); }  // the second open checks the store and copies it
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2((dir_ / "prefs.db.bak").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -144,7 +126,7 @@ TEST_F(SqlitePrefsTest, EverySetThatReturnedSurvivesKill9) {
     close(fds[0]);
     auto prefs = SqlitePrefs::Open(dir_ / "prefs.db", nullptr);
     for (int i = 0; i < kKeys; ++i) {
-      if (!prefs->Set("key" + std::to_string(i), Int(i * 7))) _exit(2);
+      if (!prefs->Set("key" + std::to_string(i), PrefValue::Int(i * 7))) _exit(2);
       if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
     }
     _exit(0);
@@ -175,8 +157,8 @@ TEST_F(SqlitePrefsTest, AFolderThatCannotHoldAStoreGivesAMemoryStoreAndALogLine)
   auto prefs = SqlitePrefs::Open(dir_ / "no/such/folder/prefs.db",
                                  [this](const std::string& line) { logs_.push_back(line); });
   EXPECT_FALSE(prefs->Durable());
-  EXPECT_FALSE(prefs->Set("TotalCoin", Int(10)));  // not saved: reported as such
-  EXPECT_EQ(prefs->Get("TotalCoin")->i, 10);       // but the run stays consistent
+  EXPECT_FALSE(prefs->Set("TotalCoin", PrefValue::Int(10)));  // not saved: reported as such
+  EXPECT_EQ(prefs->Get("TotalCoin")->i, 10);                  // but the run stays consistent
   ASSERT_EQ(logs_.size(), 1u);
   EXPECT_NE(logs_[0].find("cannot save"), std::string::npos) << logs_[0];
 }

@@ -136,6 +136,10 @@ class Page:
     def in_scene(self, scene, seconds=20):
         self.wait(f'the scene "{scene}" (now "{self.scene()}")', lambda: self.scene() == scene, seconds)
 
+    def no_script_errors(self):
+        errors = [line for line in self.b.js("return window.dinerLog || []") if line.startswith("error:")]
+        assert not errors, f"script errors: {errors}"
+
     def shot(self, label):
         png = self.b.screenshot_png()
         self.n += 1
@@ -200,9 +204,7 @@ def play(url, shots):
         shown = page.wait("the coin bar", lambda: page.visible("Canvas/Coin_Bar/Coins"))["text"]
         assert shown == "150", f"the coin bar shows {shown!r} after the reload"
         page.shot("selection-after-reload")
-        log = b.js("return window.dinerLog")
-        errors = [l for l in log if l.startswith("error:")]
-        assert not errors, f"script errors: {errors}"
+        page.no_script_errors()
 
         # A damaged entry in the browser's storage: the coins come back from the backup, said once.
         b.js("localStorage.setItem('diner.p:TotalCoin', 'i0000000000000000:999999')")

@@ -4,8 +4,9 @@ question, sees the downloaded promotion icon, goes to the restaurants and buys t
 with coins. After a reload (the icon no longer on the server) the coins, the bought restaurant, the
 privacy answer and the promotion icon are all still there, and the icon was not downloaded again.
 Then the browser's kept copy is damaged: one kept file fails its check (it alone is dropped and
-fetched again, said in one line), the kept folder is gone (a clean start, said), and the store does
-not read at all (cleared, said, and kept again from then on); the coins and unlocks stay every time.
+fetched again, said in one line), the kept folder is gone (a clean start, said), the store does not
+read at all (cleared, said, and kept again from then on), and the browser refuses the storage (an
+empty folder for the visit, said); the coins and unlocks stay every time.
 
 Usage: kept_data_test.py --page DIR [--shots DIR]   (exits 77 when the page or the browser is missing)
 """
@@ -167,10 +168,22 @@ def play(base, site, shots):
             assert len(said) == 1, f"the page said {said}, not {line!r} once"
             icon_shown("the icon after a clean start" + (" from a broken store" if broken else ""))
             page.wait("the promotion kept again", lambda: kept() == [DESCRIPTOR_FILE, ICON_FILE])
-        errors = [entry for entry in log() if entry.startswith("error:")]
-        assert not errors, f"script errors: {errors}"
+
+        # Storage the browser refuses (switched off for the site): an empty folder, said once, and the
+        # promotion still works for the visit, with one line saying it is not kept.
+        b.cmd("POST", "/goog/cdp/execute", {"cmd": "Page.addScriptToEvaluateOnNewDocument", "params": {
+            "source": "IDBFactory.prototype.open = function () {"
+                      " throw new DOMException('storage is switched off', 'SecurityError'); };"}})
+        reload("storage switched off")
+        said = [entry for entry in log() if "cannot be opened" in entry]
+        assert len(said) == 1 and "storage is switched off" in said[0], f"the refused storage was said as {said}"
+        icon_shown("the icon without storage")
+        page.wait("the line that the promotion is not kept",
+                  lambda: len([e for e in log() if "last for this visit only" in e]) == 1)
+        page.no_script_errors()
         print(f"web page kept coins, an unlock, the privacy answer and the promotion over reloads; a damaged "
-              f"kept file, a cleared and a broken kept folder each started clean; screenshots in {shots}")
+              f"kept file, a cleared and a broken kept folder and refused storage each started clean; "
+              f"screenshots in {shots}")
         return 0
 
 

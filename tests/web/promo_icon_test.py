@@ -145,8 +145,7 @@ def play(base, shots):
                 assert len(lines) == 1 and said in lines[0], f"{what}: the page said {lines}, not {said!r} once"
             else:
                 assert not lines, f"{what}: the page said {lines}"
-        errors = [l for l in b.js("return window.dinerLog") if l.startswith("error:")]
-        assert not errors, f"script errors: {errors}"
+        page.no_script_errors()
         print(f"web page drew the downloaded promotion icon, and the stand-in for {len(cases) - 2} bad files "
               f"and a missing one; screenshots in {shots}")
         return 0

@@ -46,24 +46,6 @@ class MemoryArea final : public KeyValueArea {
   Storage& s_;
 };
 
-PrefValue Int(int v) {
-  PrefValue p;
-  p.i = v;
-  return p;
-}
-PrefValue Float(float v) {
-  PrefValue p;
-  p.type = PrefValue::Type::Float;
-  p.f = v;
-  return p;
-}
-PrefValue Text(std::string v) {
-  PrefValue p;
-  p.type = PrefValue::Type::Text;
-  p.s = std::move(v);
-  return p;
-}
-
 class WebPrefsTest : public ::testing::Test {
  protected:
   std::unique_ptr<WebPrefs> Open() {
@@ -82,13 +64,14 @@ class WebPrefsTest : public ::testing::Test {
 };
 
 TEST_F(WebPrefsTest, EveryTypeReadsBackTheSameAfterAReopen) {
-  const std::vector<std::pair<std::string, PrefValue>> cases = {{"TotalCoin", Int(2500)},
-                                                                {"Negative", Int(-2147483647 - 1)},
-                                                                {"Volume", Float(0.1f)},
-                                                                {"Tiny", Float(1e-38f)},
-                                                                {"Name", Text("Zoë: 🍕\nline two")},
-                                                                {"Empty", Text("")},
-                                                                {"key with spaces:and:colons", Int(7)}};
+  const std::vector<std::pair<std::string, PrefValue>> cases = {
+      {"TotalCoin", PrefValue::Int(2500)},
+      {"Negative", PrefValue::Int(-2147483647 - 1)},
+      {"Volume", PrefValue::Float(0.1f)},
+      {"Tiny", PrefValue::Float(1e-38f)},
+      {"Name", PrefValue::Text("Zoë: 🍕\nline two")},
+      {"Empty", PrefValue::Text("")},
+      {"key with spaces:and:colons", PrefValue::Int(7)}};
   {
     auto prefs = Open();
     EXPECT_THAT(Log(), HasSubstr("a new store"));
@@ -117,7 +100,9 @@ TEST_F(WebPrefsTest, DamagedOutOfRangeOrLostEntriesComeBackFromTheBackup) {
       {"a wrong type letter", [](Storage& s) { s.items["diner.p:TotalCoin"][0] = 's'; }},
       {"a cut-off entry", [](Storage& s) { s.items["diner.p:TotalCoin"] = "i12"; }},
       {"a negative wallet",
-       [](Storage& s) { s.items["diner.p:TotalCoin"] = WebPrefs::EncodeRow("TotalCoin", Int(-5)); }},
+       [](Storage& s) {
+         s.items["diner.p:TotalCoin"] = WebPrefs::EncodeRow("TotalCoin", PrefValue::Int(-5));
+       }},
       {"a lost entry", [](Storage& s) { s.items.erase("diner.p:TotalCoin"); }},
       {"every entry lost",
        [](Storage& s) {
@@ -128,8 +113,8 @@ TEST_F(WebPrefsTest, DamagedOutOfRangeOrLostEntriesComeBackFromTheBackup) {
     storage = {};
     {
       auto prefs = Open();
-      prefs->Set("TotalCoin", Int(640));
-      prefs->Set("PizzaBakery", Int(1));
+      prefs->Set("TotalCoin", PrefValue::Int(640));
+      prefs->Set("PizzaBakery", PrefValue::Int(1));
       prefs->Checkpoint();  // after a purchase
     }
     c.harm(storage);
@@ -149,7 +134,7 @@ TEST_F(WebPrefsTest, DamagedOutOfRangeOrLostEntriesComeBackFromTheBackup) {
 TEST_F(WebPrefsTest, ADamagedEntryIsKeptAsideAndOneWithoutBackupStaysAtItsDefault) {
   {
     auto prefs = Open();
-    prefs->Set("TotalCoin", Int(90));
+    prefs->Set("TotalCoin", PrefValue::Int(90));
   }
   storage.items.erase(WebPrefs::kBackupKey);
   std::string broken = storage.items["diner.p:TotalCoin"] = "i0000000000000000:90";
@@ -162,7 +147,7 @@ TEST_F(WebPrefsTest, ADamagedEntryIsKeptAsideAndOneWithoutBackupStaysAtItsDefaul
 TEST_F(WebPrefsTest, ADamagedBackupIsTakenAfreshFromTheSoundStore) {
   {
     auto prefs = Open();
-    prefs->Set("TotalCoin", Int(30));
+    prefs->Set("TotalCoin", PrefValue::Int(30));
   }
   storage.items[WebPrefs::kBackupKey] = "not a backup";
   auto prefs = Open();
@@ -176,12 +161,12 @@ TEST_F(WebPrefsTest, ADamagedBackupIsTakenAfreshFromTheSoundStore) {
 TEST_F(WebPrefsTest, RefusedWritesAreKeptForTheVisitAndRetried) {
   auto prefs = Open();
   storage.refuse = true;
-  EXPECT_FALSE(prefs->Set("TotalCoin", Int(75)));
+  EXPECT_FALSE(prefs->Set("TotalCoin", PrefValue::Int(75)));
   EXPECT_FALSE(prefs->Saving());
   EXPECT_EQ(prefs->Get("TotalCoin")->i, 75);  // the game plays on with it
   EXPECT_THAT(Log(), HasSubstr("refused"));
   storage.refuse = false;
-  EXPECT_TRUE(prefs->Set("Other", Int(1)));
+  EXPECT_TRUE(prefs->Set("Other", PrefValue::Int(1)));
   EXPECT_TRUE(prefs->Saving());
   auto reopened = Open();
   EXPECT_EQ(reopened->Get("TotalCoin")->i, 75);
