@@ -92,6 +92,9 @@ TEST_F(Fries, EachCutShowsTheNextShapeAtOnceAndTheThirdReleasesTheFries) {
   Wait(0.5);
   EXPECT_TRUE(Visible("Canvas/Next_Btn"));
   EXPECT_EQ(Fries_Making_Drag_Potato_PieceFriesMakeTamsor::Active_Next_Btn_Count, 0);
+  // Each guide line went with the shape it cut: none stands over the fries on the tray.
+  for (const char* line : {"Line", "Line_2", "Line_3"})
+    EXPECT_TRUE(!Visible(line) || Obj(line)->lossyScale().x == 0) << line << " is still drawn";
 }
 
 // ---------------------------------------------------------------- fryer
