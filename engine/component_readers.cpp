@@ -13,8 +13,7 @@ namespace {
 
 /// One component entry of one object, as its reader sees it.
 struct ComponentIn {
-  SceneBuilder& b;
-  GameObject* o;
+  TemplateCompiler& b;
   const std::string& path;
   const std::string& key;
   const Value& v;
@@ -27,6 +26,8 @@ struct ComponentIn {
   void Field(const std::string& label, const Value& part, const char* name, T& out) {
     b.Read(path, label, part, name, out);
   }
+  bool Has(const char* name) const { return v.find(name) != v.end(); }
+  const Value& At(const char* name) const { return *v.find(name); }
   void Fail(const std::string& what) { b.Fail(path, what); }
 };
 
@@ -47,8 +48,8 @@ struct Schema<Sprite> {
     in.Field("size", s.size);
     in.Field("enabled", s.enabled);
     in.Field("wobble", s.wobble);
-    if (in.v.contains("mask")) {
-      std::string m = in.v["mask"].is_string() ? in.v["mask"].get<std::string>() : "";
+    if (in.Has("mask")) {
+      std::string m = in.At("mask").is_string() ? in.At("mask").get<std::string>() : "";
       if (m == "none")
         s.mask = MaskInteraction::None;
       else if (m == "inside")
@@ -120,7 +121,7 @@ struct Schema<UIRect> {
     in.Field("pos", r.anchoredPosition);
     in.Field("size", r.size);
     in.Field("pivot", r.pivot);
-    if (in.v.contains("anchor")) {
+    if (in.Has("anchor")) {
       in.Field("anchor", r.anchorMin);
       r.anchorMax = r.anchorMin;
     }
@@ -159,9 +160,9 @@ struct Schema<Button> {
     in.Field("interactable", b.interactable);
     in.Field("pressedPicture", b.pressedPicture);
     in.Field("disabledPicture", b.disabledPicture);
-    if (!in.v.contains("onClick")) return;
-    if (!in.v["onClick"].is_array()) return in.Fail("button.onClick must be a list");
-    for (const auto& binding : in.v["onClick"]) in.b.Binding(in.o, in.path, binding);
+    if (!in.Has("onClick")) return;
+    if (!in.At("onClick").is_array()) return in.Fail("button.onClick must be a list");
+    for (const auto& binding : in.At("onClick")) in.b.Binding(in.path, b, binding);
   }
 };
 
@@ -171,9 +172,9 @@ struct Schema<ScrollView> {
   static void Read(ComponentIn& in, ScrollView& s) {
     in.Field("horizontal", s.horizontal);
     in.Field("vertical", s.vertical);
-    GameObject* o = in.o;
-    if (in.v.contains("content"))
-      in.b.Ref(o, in.path, "scroll.content", in.v["content"], [o](ObjectId id) { o->scroll->content = id; });
+    if (in.Has("content"))
+      in.b.Ref("scroll.content", in.At("content"),
+               [](GameObject* o, size_t, ObjectId id) { o->scroll->content = id; });
   }
 };
 
@@ -185,15 +186,13 @@ struct Schema<TouchButton> {
     in.Field("normal", t.normalPicture);
     in.Field("pressed", t.pressedPicture);
     in.Field("message", t.message);
-    GameObject* o = in.o;
-    if (in.v.contains("target"))
-      in.b.Ref(o, in.path, "touchButton.target", in.v["target"],
-               [o](ObjectId id) { o->touchButton->target = id; });
+    if (in.Has("target"))
+      in.b.Ref("touchButton.target", in.At("target"),
+               [](GameObject* o, size_t, ObjectId id) { o->touchButton->target = id; });
     std::string msg = t.message;
-    Runtime& rt = in.b.runtime();
-    in.b.Check(o, in.path, [&rt, o, msg]() -> std::string {
+    in.b.Check([msg](Runtime& rt, GameObject* o) -> std::string {
       GameObject* target = rt.Get(o->touchButton->target);
-      return SceneBuilder::MethodOnObject(target ? target : o, msg)
+      return TemplateCompiler::MethodOnObject(target ? target : o, msg)
                  ? ""
                  : "touchButton: no controller has method \"" + msg + "\"";
     });
@@ -222,15 +221,16 @@ struct Schema<Animation> {
     in.Field("speed", a.speed);
     // An animation that starts switched off waits at its first frame until code enables it.
     in.Field("enabled", a.enabled);
-    if (in.v.contains("clips")) {
-      if (!in.v["clips"].is_array()) return in.Fail("animation.clips must be a list");
-      for (const auto& c : in.v["clips"]) ReadClip(in, a, c);
+    if (in.Has("clips")) {
+      if (!in.At("clips").is_array()) return in.Fail("animation.clips must be a list");
+      for (const auto& c : in.At("clips")) ReadClip(in, a, c);
     }
-    if (in.v.contains("triggers")) {
-      if (!in.v["triggers"].is_object())
+    if (in.Has("triggers")) {
+      const Value& triggers = in.At("triggers");
+      if (!triggers.is_object())
         in.Fail("animation.triggers must map trigger names to clips");
       else
-        for (auto t = in.v["triggers"].begin(); t != in.v["triggers"].end(); ++t) {
+        for (auto t = triggers.begin(); t != triggers.end(); ++t) {
           if (t.value().is_string())
             a.triggers[t.key()] = t.value().get<std::string>();
           else
@@ -263,10 +263,9 @@ struct Schema<Animation> {
         in.Field(eventLabel, e, "time", ev.time);
         in.Field(eventLabel, e, "method", ev.method);
         if (e.contains("arg")) ev.arg = e["arg"];
-        GameObject* o = in.o;
         std::string m = ev.method;
-        in.b.Check(o, in.path, [o, m]() -> std::string {
-          return SceneBuilder::MethodOnObject(o, m)
+        in.b.Check([m](Runtime&, GameObject* o) -> std::string {
+          return TemplateCompiler::MethodOnObject(o, m)
                      ? ""
                      : "animation event: no controller has method \"" + m + "\"";
         });
@@ -289,10 +288,10 @@ struct Schema<Particles> {
 };
 
 /// Checks the entry's keys, then gives the object a fresh component and reads it.
-template <class T, std::unique_ptr<T> GameObject::*Member>
+template <class T, std::unique_ptr<T> TemplateNode::*Member>
 void ReadInto(ComponentIn& in) {
   if (in.b.Unknown(in.path, in.key, in.v, Schema<T>::keys.data(), Schema<T>::keys.size())) return;
-  auto& slot = in.o->*Member;
+  auto& slot = in.b.node().*Member;
   slot = std::make_unique<T>();
   Schema<T>::Read(in, *slot);
 }
@@ -303,19 +302,18 @@ struct Entry {
 };
 
 const Entry kReaders[] = {
-#define DINER_COMPONENT_READER(Type, member, key) {key, &ReadInto<Type, &GameObject::member>},
+#define DINER_COMPONENT_READER(Type, member, key) {key, &ReadInto<Type, &TemplateNode::member>},
     DINER_COMPONENTS(DINER_COMPONENT_READER)
 #undef DINER_COMPONENT_READER
-        {"collider3d", &ReadInto<Collider, &GameObject::collider>},
+        {"collider3d", &ReadInto<Collider, &TemplateNode::collider>},
 };
 
 }  // namespace
 
-bool ReadComponent(SceneBuilder& b, GameObject* o, const std::string& path, const std::string& key,
-                   const Value& v) {
+bool ReadComponent(TemplateCompiler& b, const std::string& path, const std::string& key, const Value& v) {
   for (const Entry& e : kReaders)
     if (e.key == key) {
-      ComponentIn in{b, o, path, key, v};
+      ComponentIn in{b, path, key, v};
       e.read(in);
       return true;
     }

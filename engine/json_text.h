@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -20,10 +21,15 @@ inline constexpr int kMaxJsonNesting = 4 * kMaxNesting;
 /// objects nest deeper than `maxDepth`, it is discarded too and `tooDeep` says so.
 Value ParseJson(const std::string& text, std::string* tooDeep, int maxDepth = kMaxJsonNesting);
 
+struct SceneTemplate;
+
 /// A scene or prefab file parsed: what ParseJson gave for its text.
 struct ParsedFile {
   Value doc;
   std::string tooDeep;
+  /// The file read into objects (the loader's), made on first use and kept with the document.
+  mutable std::once_flag compileOnce;
+  mutable std::shared_ptr<const SceneTemplate> compiled;
 };
 
 /// ParseJson of a scene or prefab file's text, shared and kept for the run: a scene entered again

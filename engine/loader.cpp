@@ -1,7 +1,9 @@
 // Scene files: JSON trees of objects, components and controllers with their field values.
-// A broken file is reported line by line (FILE: OBJECT-PATH: what is wrong) and loads nothing.
+// A file is read once into a template; every load copies its objects from there. A broken file
+// is reported line by line (FILE: OBJECT-PATH: what is wrong) and loads nothing.
 #include <algorithm>
 #include <functional>
+#include <mutex>
 
 #include "engine/json_text.h"
 #include "engine/reflect.h"
@@ -28,74 +30,65 @@ std::string NameOf(const std::vector<const Value*>& layers, const std::string& f
 }
 }  // namespace
 
-GameObject* SceneBuilder::Build(const Value& spec, GameObject* parent, const std::string& parentPath,
-                                int depth, int level) {
-  if (!spec.is_object()) {
-    Fail(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
-    return nullptr;
-  }
-  if (level > kMaxNesting) {
-    Fail(Shortened(parentPath), "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
-    return nullptr;
+// ---------------------------------------------------------------- reading a file into a template
+
+void TemplateCompiler::Compile(const Value& spec, TemplateNode& node, const std::string& parentPath,
+                               int depth, int level, bool openPrefabs) {
+  node_ = &node;
+  auto unusable = [&](const std::string& path, const std::string& what) {
+    Fail(path, what);
+    node.makesObject = false;
+  };
+  if (!spec.is_object())
+    return unusable(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
+  if (level > kMaxNesting)
+    return unusable(Shortened(parentPath),
+                    "objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
+  if (!openPrefabs && spec.contains("prefab")) {
+    node.prefab = std::make_shared<PrefabSite>(PrefabSite{&spec, parentPath, depth, level, nullptr});
+    return;
   }
   // A prefab instance reads as layers: its own keys over the prefab's, over the prefab that
   // one names, and so on. Children add up, every other key is taken from the nearest layer.
   std::vector<const Value*> layers{&spec};
   for (auto it = spec.find("prefab"); it != layers.back()->end(); it = layers.back()->find("prefab")) {
-    if (!it->is_string()) {
-      Fail(parentPath, "\"prefab\" must be a prefab name");
-      return nullptr;
-    }
-    if (depth > 16) {
-      Fail(parentPath, "prefabs nest too deep");
-      return nullptr;
-    }
+    if (!it->is_string()) return unusable(parentPath, "\"prefab\" must be a prefab name");
+    if (depth > 16) return unusable(parentPath, "prefabs nest too deep");
     std::string name = it->get<std::string>();
-    auto text = rt_.library().readPrefab ? rt_.library().readPrefab(name) : std::nullopt;
-    if (!text) {
-      Fail(parentPath.empty() ? NameOf(layers, "(root)") : parentPath + "/" + NameOf(layers, "?"),
-           "unknown prefab \"" + name + "\"");
-      return nullptr;
-    }
-    const ParsedFile& file = *prefabDocs_.emplace_back(ParseSceneFile(*text));
-    const Value& doc = file.doc;
-    const std::string& tooDeep = file.tooDeep;
-    if (!tooDeep.empty()) {
-      Fail(name, "prefab \"" + name + "\": " + tooDeep);
-      return nullptr;
-    }
-    if (doc.is_discarded() || !doc.is_object()) {
-      Fail(name, "prefab \"" + name + "\" is not valid JSON");
-      return nullptr;
-    }
+    std::shared_ptr<const ParsedFile> parsed = prefabs_ ? prefabs_(name) : nullptr;
+    opened.push_back({name, parsed});
+    if (!parsed)
+      return unusable(parentPath.empty() ? NameOf(layers, "(root)") : parentPath + "/" + NameOf(layers, "?"),
+                      "unknown prefab \"" + name + "\"");
+    const Value& doc = parsed->doc;
+    if (!parsed->tooDeep.empty()) return unusable(name, "prefab \"" + name + "\": " + parsed->tooDeep);
+    if (doc.is_discarded() || !doc.is_object())
+      return unusable(name, "prefab \"" + name + "\" is not valid JSON");
     const Value* root = &doc;
     if (auto objects = doc.find("objects"); objects != doc.end() && objects->is_array() && !objects->empty())
       root = &(*objects)[0];
-    if (!root->is_object()) {
-      Fail(name, "prefab \"" + name + "\": an object must be a JSON object");
-      return nullptr;
-    }
+    if (!root->is_object()) return unusable(name, "prefab \"" + name + "\": an object must be a JSON object");
     layers.push_back(root);
     ++depth;
   }
-  std::string name = NameOf(layers, "GameObject");
+  node.name = NameOf(layers, "GameObject");
   if (const Value* n = Lookup(layers, "name"); n && !n->is_string())
     Fail(parentPath.empty() ? "(root)" : parentPath, "\"name\" must be a text");
-  std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-  GameObject* o = rt_.Create(name, parent);
-  o->activeSelf_ = false;
-  created_.push_back(o);
-  bool active = true;
+  node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+  const std::string& path = node.path;
   // Keys in name order (as one merged JSON object reads), each from its nearest layer.
   std::vector<std::pair<const std::string*, const Value*>> keys;
   for (const Value* l : layers)
     for (auto it = l->begin(); it != l->end(); ++it) {
       const std::string& k = it.key();
       if (k == "prefab" || k == "name" || k == "children" || k == "controllers") continue;
-      if (std::none_of(keys.begin(), keys.end(), [&](const auto& e) { return *e.first == k; }))
+      if (layers.size() == 1 ||
+          std::none_of(keys.begin(), keys.end(), [&](const auto& e) { return *e.first == k; }))
         keys.push_back({&k, &it.value()});
     }
-  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+  // One layer's keys come sorted already (a JSON object keeps its keys in name order).
+  if (layers.size() > 1)
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
   for (const auto& [key, value] : keys) {
     const std::string& k = *key;
     const Value& v = *value;
@@ -105,34 +98,33 @@ GameObject* SceneBuilder::Build(const Value& spec, GameObject* parent, const std
       if (!v.is_string())
         Fail(path, "\"tag\" must be a text");
       else
-        o->tag = v.get<std::string>();
+        node.tag = v.get<std::string>();
     } else if (k == "active") {
       if (!v.is_boolean())
         Fail(path, "\"active\" must be true or false");
       else
-        active = v.get<bool>();
+        node.active = v.get<bool>();
     } else if (k == "position") {
-      if (!Codec<Vec3>::Decode(v, o->position_, none, err)) Fail(path, "position: " + err);
+      if (!Codec<Vec3>::Decode(v, node.position, none, err)) Fail(path, "position: " + err);
     } else if (k == "rotation") {
       if (v.is_number())
-        o->rotation_ = {0, 0, v.get<float>()};
-      else if (!Codec<Vec3>::Decode(v, o->rotation_, none, err))
+        node.rotation = {0, 0, v.get<float>()};
+      else if (!Codec<Vec3>::Decode(v, node.rotation, none, err))
         Fail(path, "rotation: " + err);
     } else if (k == "scale") {
       if (v.is_number())
-        o->scale_ = {v.get<float>(), v.get<float>(), v.get<float>()};
-      else if (!Codec<Vec3>::Decode(v, o->scale_, none, err))
+        node.scale = {v.get<float>(), v.get<float>(), v.get<float>()};
+      else if (!Codec<Vec3>::Decode(v, node.scale, none, err))
         Fail(path, "scale: " + err);
     } else {
-      if (!ReadComponent(*this, o, path, k, v)) Fail(path, "unknown component \"" + k + "\"");
+      if (!ReadComponent(*this, path, k, v)) Fail(path, "unknown component \"" + k + "\"");
     }
   }
-  if (parent && (parent->rect || parent->canvas) && !o->rect) o->rect = std::make_unique<UIRect>();
   if (const Value* list = Lookup(layers, "controllers")) {
     if (!list->is_array())
       Fail(path, "\"controllers\" must be a list");
     else
-      for (const auto& c : *list) Controller(o, path, c);
+      for (const auto& c : *list) Controller(path, c);
   }
   // Children: the prefab's first, then the instance's own (a layer's non-list replaces them).
   std::vector<const Value*> lists;
@@ -141,23 +133,30 @@ GameObject* SceneBuilder::Build(const Value& spec, GameObject* parent, const std
       if (!it->is_array() || lists.empty() || !lists.back()->is_array()) lists.clear();
       lists.push_back(&*it);
     }
+  size_t count = 0;
+  for (const Value* list : lists)
+    if (list->is_array()) count += list->size();
+  node.children.reserve(count);
   for (const Value* list : lists) {
     if (!list->is_array()) {
       Fail(path, "\"children\" must be a list");
       continue;
     }
-    for (const auto& c : *list) Build(c, o, path, depth, level + 1);
+    for (const auto& c : *list) {
+      // The children's own prefabs are read at each load, as sites of their own.
+      Compile(c, node.children.emplace_back(), path, depth, level + 1, false);
+      node_ = &node;
+    }
   }
-  activeFlags_.push_back({o, active});
-  return o;
 }
 
-void SceneBuilder::Controller(GameObject* o, const std::string& path, const Value& spec) {
-  if (!spec.is_object() || !spec.contains("class") || !spec["class"].is_string()) {
+void TemplateCompiler::Controller(const std::string& path, const Value& spec) {
+  auto cls_it = spec.is_object() ? spec.find("class") : spec.end();
+  if (!spec.is_object() || cls_it == spec.end() || !cls_it->is_string()) {
     Fail(path, "a controller needs \"class\": the class name");
     return;
   }
-  std::string cls = spec["class"].get<std::string>();
+  const std::string& cls = cls_it->get_ref<const std::string&>();
   const ClassInfo* info = Registry::Get().Find(cls);
   if (!info) {
     Fail(path, "unknown controller \"" + cls + "\"");
@@ -170,28 +169,28 @@ void SceneBuilder::Controller(GameObject* o, const std::string& path, const Valu
   for (auto it = spec.begin(); it != spec.end(); ++it)
     if (it.key() != "class" && it.key() != "fields" && it.key() != "enabled")
       Fail(path, cls + ": unknown key \"" + it.key() + "\"");
-  auto c = info->create();
-  c->class_ = info;
-  if (spec.contains("enabled")) {
-    if (!spec["enabled"].is_boolean())
+  TemplateController& c = node_->controllers.emplace_back();
+  c.info = info;
+  if (auto e = spec.find("enabled"); e != spec.end()) {
+    if (!e->is_boolean())
       Fail(path, cls + ": \"enabled\" must be true or false");
     else
-      c->enabled_ = spec["enabled"].get<bool>();
+      c.enabled = e->get<bool>();
   }
-  c->object_ = o;
-  engine::Controller* raw = c.get();
-  o->controllers_.push_back(std::move(c));
-  rt_.Register(raw);
-  if (spec.contains("fields")) {
-    if (!spec["fields"].is_object())
+  if (auto f = spec.find("fields"); f != spec.end()) {
+    if (!f->is_object()) {
       Fail(path, cls + ": \"fields\" must be an object");
-    else
-      fields_.push_back({o, path, raw, &spec["fields"]});
+    } else {
+      // Each field's setter is looked up once; an unknown one is reported where the values are set.
+      c.hasFields = true;
+      for (auto it = f->begin(); it != f->end(); ++it)
+        c.fields.push_back({info->FindField(it.key()), it.key(), &it.value()});
+    }
   }
 }
 
-bool SceneBuilder::Unknown(const std::string& path, const std::string& comp, const Value& v,
-                           const char* const* keys, size_t count) {
+bool TemplateCompiler::Unknown(const std::string& path, const std::string& comp, const Value& v,
+                               const char* const* keys, size_t count) {
   if (!v.is_object()) {
     Fail(path, comp + " must be an object");
     return true;
@@ -206,56 +205,144 @@ bool SceneBuilder::Unknown(const std::string& path, const std::string& comp, con
   return bad;
 }
 
-void SceneBuilder::Ref(GameObject* o, const std::string& path, const std::string& what, const Value& v,
-                       std::function<void(ObjectId)> assign) {
-  refs_.push_back({o, path, std::move(assign), &v, what});
-}
-
-void SceneBuilder::Check(GameObject* o, const std::string& path, std::function<std::string()> check) {
-  checks_.push_back({o, path, std::move(check)});
-}
-
-bool SceneBuilder::MethodOnObject(GameObject* o, const std::string& method) {
+bool TemplateCompiler::MethodOnObject(GameObject* o, const std::string& method) {
   for (const auto& c : o->controllers())
     if (c->classInfo() && c->classInfo()->FindMethod(method)) return true;
   return false;
 }
 
-void SceneBuilder::Binding(GameObject* o, const std::string& path, const Value& b) {
+void TemplateCompiler::Binding(const std::string& path, Button& button, const Value& b) {
   if (Unknown(path, "button binding", b, {"target", "class", "method", "arg"})) return;
-  if (!b.contains("method") || !b["method"].is_string()) return Fail(path, "button binding needs \"method\"");
+  auto method = b.find("method");
+  if (method == b.end() || !method->is_string()) return Fail(path, "button binding needs \"method\"");
   ClickBinding cb;
-  cb.method = b["method"].get<std::string>();
-  if (b.contains("class")) {
-    if (!b["class"].is_string()) return Fail(path, "button binding \"class\" must be a text");
-    cb.className = b["class"].get<std::string>();
+  cb.method = method->get<std::string>();
+  if (auto cls = b.find("class"); cls != b.end()) {
+    if (!cls->is_string()) return Fail(path, "button binding \"class\" must be a text");
+    cb.className = cls->get<std::string>();
     const ClassInfo* info = Registry::Get().Find(cb.className);
     if (!info) return Fail(path, "button binding: unknown controller \"" + cb.className + "\"");
     if (!info->FindMethod(cb.method))
       return Fail(path, "button binding: " + cb.className + " has no method \"" + cb.method + "\"");
   }
-  if (b.contains("arg")) cb.arg = b["arg"];
-  if (!b.contains("target"))
+  if (auto arg = b.find("arg"); arg != b.end()) cb.arg = *arg;
+  auto target = b.find("target");
+  if (target == b.end())
     cb.targetPath = "@.";
   else
-    cb.targetPath = b["target"].is_string() ? b["target"].get<std::string>() : b["target"].dump();
-  o->button->onClick.push_back(cb);
-  size_t index = o->button->onClick.size() - 1;
+    cb.targetPath = target->is_string() ? target->get<std::string>() : target->dump();
+  button.onClick.push_back(cb);
+  size_t index = button.onClick.size() - 1;
   static const Value self("@.");
-  const Value& target = b.contains("target") ? b["target"] : self;
-  Ref(o, path, "button binding target", target,
-      [o, index](ObjectId id) { o->button->onClick[index].target = id; });
-  std::string cls = cb.className, method = cb.method;
-  checks_.push_back(
-      {o, path, [this, o, index, cls, method]() -> std::string {
-         GameObject* t = rt_.Get(o->button->onClick[index].target);
-         if (!t) return "";
-         if (cls.empty())
-           return MethodOnObject(t, method)
-                      ? ""
-                      : "button binding: no controller on " + t->Path() + " has method \"" + method + "\"";
-         return t->GetByClass(cls) ? "" : "button binding: " + t->Path() + " has no " + cls + " controller";
-       }});
+  Ref(
+      "button binding target", target != b.end() ? *target : self,
+      [](GameObject* o, size_t i, ObjectId id) { o->button->onClick[i].target = id; }, index);
+  std::string cls = cb.className, name = cb.method;
+  Check([index, cls, name](Runtime& rt, GameObject* o) -> std::string {
+    GameObject* t = rt.Get(o->button->onClick[index].target);
+    if (!t) return "";
+    if (cls.empty())
+      return MethodOnObject(t, name)
+                 ? ""
+                 : "button binding: no controller on " + t->Path() + " has method \"" + name + "\"";
+    return t->GetByClass(cls) ? "" : "button binding: " + t->Path() + " has no " + cls + " controller";
+  });
+}
+
+std::shared_ptr<const SceneTemplate> CompileScene(const Value& doc) {
+  auto t = std::make_shared<SceneTemplate>();
+  if (doc.is_discarded()) {
+    t->fileErrors.push_back("(file): not valid JSON");
+    t->usable = false;
+    return t;
+  }
+  TemplateCompiler c(nullptr);
+  if (doc.is_object() && doc.contains("objects")) {
+    const Value& list = doc["objects"];
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+      if (it.key() != "objects" && it.key() != "scene")
+        t->fileErrors.push_back("(file): unknown key \"" + it.key() + "\"");
+    if (!list.is_array()) {
+      t->fileErrors.push_back("(file): \"objects\" must be a list of objects");
+      t->usable = false;
+      return t;
+    }
+    t->roots.reserve(list.size());
+    for (const auto& spec : list) c.Compile(spec, t->roots.emplace_back(), "", 0, 1, false);
+  } else if (doc.is_object()) {
+    // A prefab file: one root object.
+    c.Compile(doc, t->roots.emplace_back(), "", 0, 1, false);
+  } else {
+    t->fileErrors.push_back("(file): \"objects\" must be a list of objects");
+    t->usable = false;
+  }
+  return t;
+}
+
+const SceneTemplate& TemplateOf(const ParsedFile& file) {
+  std::call_once(file.compileOnce, [&] { file.compiled = CompileScene(file.doc); });
+  return *file.compiled;
+}
+
+// ---------------------------------------------------------------- making objects from a template
+
+const TemplateNode& SceneBuilder::SiteNode(PrefabSite& site) {
+  // The prefab files are read as at every load; only a change in one of them reads the site again.
+  auto current = [&](const std::string& name) -> std::shared_ptr<const ParsedFile> {
+    auto text = rt_.library().readPrefab ? rt_.library().readPrefab(name) : std::nullopt;
+    return text ? ParseSceneFile(*text) : nullptr;
+  };
+  bool same = site.last != nullptr;
+  if (same)
+    for (const auto& [name, file] : site.last->files)
+      if (current(name) != file) {
+        same = false;
+        break;
+      }
+  if (!same) {
+    auto read = std::make_shared<PrefabSite::Read>();
+    TemplateCompiler c(current);
+    c.Compile(*site.spec, read->node, site.parentPath, site.depth, site.level, true);
+    read->files = std::move(c.opened);
+    site.last = std::move(read);
+  }
+  sitesUsed_.push_back(site.last);
+  return site.last->node;
+}
+
+GameObject* SceneBuilder::Build(const TemplateNode& entry, GameObject* parent) {
+  const TemplateNode& node = entry.prefab ? SiteNode(*entry.prefab) : entry;
+  for (const std::string& e : node.errors) errors_.push_back(file_ + ": " + e);
+  if (!node.makesObject) return nullptr;
+  GameObject* o = rt_.Create(node.name, parent);
+  o->activeSelf_ = false;
+  created_.push_back(o);
+  if (node.tag) o->tag = *node.tag;
+  o->position_ = node.position;
+  o->rotation_ = node.rotation;
+  o->scale_ = node.scale;
+#define DINER_COPY_COMPONENT(Type, member, key) \
+  if (node.member) o->member = std::make_unique<Type>(*node.member);
+  DINER_COMPONENTS(DINER_COPY_COMPONENT)
+#undef DINER_COPY_COMPONENT
+  if (parent && (parent->rect || parent->canvas) && !o->rect) o->rect = std::make_unique<UIRect>();
+  for (const TemplateRef& r : node.refs) refs_.push_back({o, &node.path, &r});
+  for (const TemplateCheck& c : node.checks) checks_.push_back({o, &node.path, &c});
+  o->controllers_.reserve(node.controllers.size());
+  for (const TemplateController& tc : node.controllers) {
+    auto c = tc.info->create();
+    c->class_ = tc.info;
+    if (tc.enabled) c->enabled_ = *tc.enabled;
+    c->object_ = o;
+    engine::Controller* raw = c.get();
+    o->controllers_.push_back(std::move(c));
+    rt_.Register(raw);
+    if (tc.hasFields) fields_.push_back({o, &node.path, raw, &tc.fields});
+  }
+  o->children_.reserve(node.children.size());
+  for (const TemplateNode& c : node.children) Build(c, o);
+  activeFlags_.push_back({o, node.active});
+  return o;
 }
 
 ObjectId SceneBuilder::Resolve(GameObject* self, const Value& v, std::string& err) {
@@ -264,50 +351,45 @@ ObjectId SceneBuilder::Resolve(GameObject* self, const Value& v, std::string& er
     err = "expected a reference (\"@path\" or null), got " + v.dump();
     return {};
   }
-  std::string s = v.get<std::string>();
+  const std::string& s = v.get_ref<const std::string&>();
   if (s.empty() || s[0] != '@') {
     err = "a reference must start with '@', got \"" + s + "\"";
     return {};
   }
-  s = s.substr(1);
+  return ResolvePath(self, s, err);
+}
+
+ObjectId SceneBuilder::ResolvePath(GameObject* self, const std::string& s, std::string& err) {
+  // `s` is '@' and the path. Leading "." and ".." parts walk from the object itself, otherwise
+  // the first part names a root; the parts after that name children (empty ones are skipped).
+  const std::string_view path = std::string_view(s).substr(1);
   GameObject* at = nullptr;
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= s.size()) {
-    size_t slash = s.find('/', start);
-    if (slash == std::string::npos) slash = s.size();
-    parts.push_back(s.substr(start, slash - start));
+  bool leading = true;
+  for (size_t start = 0;;) {
+    size_t slash = path.find('/', start);
+    std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (leading && (part == "." || part == "..")) {
+      if (start == 0) at = self;
+      if (part == "..") at = at ? at->parent() : nullptr;
+    } else if (start == 0) {
+      leading = false;
+      for (GameObject* r : roots_)
+        if (r->name == part) {
+          at = r;
+          break;
+        }
+      if (!at) break;
+    } else {
+      if (leading && !at) break;
+      leading = false;
+      if (!part.empty() && !(at = at->FindChild(std::string(part)))) break;
+    }
+    if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  size_t i = 0;
-  if (parts[0] == "." || parts[0] == "..") {
-    at = self;
-    for (; i < parts.size() && (parts[i] == "." || parts[i] == ".."); ++i)
-      if (parts[i] == "..") at = at ? at->parent() : nullptr;
-    if (!at) {
-      err = "dangling reference \"@" + s + "\"";
-      return {};
-    }
-  } else {
-    for (GameObject* r : roots_)
-      if (r->name == parts[0]) {
-        at = r;
-        break;
-      }
-    i = 1;
-    if (!at) {
-      err = "dangling reference \"@" + s + "\"";
-      return {};
-    }
-  }
-  for (; i < parts.size(); ++i) {
-    if (parts[i].empty()) continue;
-    GameObject* next = at->FindChild(parts[i]);
-    if (!next) {
-      err = "dangling reference \"@" + s + "\"";
-      return {};
-    }
-    at = next;
+  if (!at) {
+    err = "dangling reference \"" + s + "\"";
+    return {};
   }
   return at->id();
 }
@@ -315,75 +397,59 @@ ObjectId SceneBuilder::Resolve(GameObject* self, const Value& v, std::string& er
 void SceneBuilder::Finish() {
   for (auto& r : refs_) {
     std::string err;
-    ObjectId id = Resolve(r.object, *r.ref, err);
+    ObjectId id = Resolve(r.object, *r.ref->ref, err);
     if (!err.empty())
-      Fail(r.path, r.what + ": " + err);
+      Fail(*r.path, r.ref->what + ": " + err);
     else
-      r.assign(id);
+      r.ref->assign(r.object, r.ref->index, id);
   }
   for (auto& pf : fields_) {
     const ClassInfo* info = pf.controller->classInfo();
-    for (auto it = pf.fields->begin(); it != pf.fields->end(); ++it) {
-      const FieldInfo* f = info->FindField(it.key());
-      if (!f) {
-        Fail(pf.path, info->name + ": unknown field \"" + it.key() + "\"");
-        continue;
-      }
-      DecodeContext ctx;
-      ctx.owner = pf.object->id();
-      ctx.field = f->name.c_str();
-      GameObject* self = pf.object;
-      ctx.resolve = [this, self](const Value& v, std::string& err) -> ObjectId {
-        if (v.is_object() && v.contains("object")) {
-          if (!v["object"].is_string()) {
+    GameObject* self = pf.object;
+    DecodeContext ctx;
+    ctx.owner = self->id();
+    ctx.resolve = [this, self](const Value& v, std::string& err) -> ObjectId {
+      if (v.is_object()) {
+        auto obj = v.find("object");
+        if (obj != v.end()) {
+          if (!obj->is_string()) {
             err = "expected a reference (\"@path\" or null), got " + v.dump();
             return {};
           }
-          std::string path = "@";
-          path.append(v["object"].get<std::string>());
-          return Resolve(self, Value(path), err);
+          return ResolvePath(self, "@" + obj->get<std::string>(), err);
         }
-        return Resolve(self, v, err);
-      };
-      ctx.sceneExists = [this](const std::string& n) { return rt_.SceneExists(n); };
+      }
+      return Resolve(self, v, err);
+    };
+    ctx.sceneExists = [this](const std::string& n) { return rt_.SceneExists(n); };
+    for (const TemplateField& tf : *pf.fields) {
+      const FieldInfo* f = tf.field;
+      if (!f) {
+        Fail(*pf.path, info->name + ": unknown field \"" + tf.key + "\"");
+        continue;
+      }
+      ctx.field = f->name.c_str();
       std::string err;
-      if (!f->set(*pf.controller, it.value(), ctx, err))
-        Fail(pf.path, info->name + "." + f->name + ": " + err);
+      if (!f->set(*pf.controller, *tf.value, ctx, err))
+        Fail(*pf.path, info->name + "." + f->name + ": " + err);
     }
   }
   if (errors_.empty())
     for (auto& c : checks_) {
-      std::string e = c.check();
-      if (!e.empty()) Fail(c.path, e);
+      std::string e = (*c.check)(rt_, c.object);
+      if (!e.empty()) Fail(*c.path, e);
     }
 }
 
-bool Runtime::BuildFromJson(const std::string& file, const Value& doc, std::vector<GameObject*>& roots,
-                            std::vector<std::string>& errors) {
+bool Runtime::BuildFromTemplate(const std::string& file, const SceneTemplate& t,
+                                std::vector<GameObject*>& roots, std::vector<std::string>& errors) {
   size_t before = errors.size();
-  if (doc.is_discarded()) {
-    errors.push_back(file + ": (file): not valid JSON");
-    return false;
-  }
+  for (const std::string& e : t.fileErrors) errors.push_back(file + ": " + e);
+  if (!t.usable) return false;
   SceneBuilder b(*this, file, errors);
-  if (doc.is_object() && doc.contains("objects")) {
-    const Value& list = doc["objects"];
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (it.key() != "objects" && it.key() != "scene")
-        errors.push_back(file + ": (file): unknown key \"" + it.key() + "\"");
-    if (!list.is_array()) {
-      errors.push_back(file + ": (file): \"objects\" must be a list of objects");
-      return false;
-    }
-    for (const auto& spec : list)
-      if (GameObject* o = b.Build(spec, nullptr, "", 0, 1)) b.roots_.push_back(o);
-  } else if (doc.is_object()) {
-    // A prefab file: one root object.
-    if (GameObject* o = b.Build(doc, nullptr, "", 0, 1)) b.roots_.push_back(o);
-  } else {
-    errors.push_back(file + ": (file): \"objects\" must be a list of objects");
-    return false;
-  }
+  b.roots_.reserve(t.roots.size());
+  for (const TemplateNode& n : t.roots)
+    if (GameObject* o = b.Build(n, nullptr)) b.roots_.push_back(o);
   b.Finish();
   if (errors.size() != before) {
     // Nothing of a broken scene stays.
@@ -397,6 +463,11 @@ bool Runtime::BuildFromJson(const std::string& file, const Value& doc, std::vect
   for (auto& [o, active] : b.activeFlags_) o->activeSelf_ = active;
   roots = b.roots_;
   return true;
+}
+
+bool Runtime::BuildFromJson(const std::string& file, const Value& doc, std::vector<GameObject*>& roots,
+                            std::vector<std::string>& errors) {
+  return BuildFromTemplate(file, *CompileScene(doc), roots, errors);
 }
 
 }  // namespace engine

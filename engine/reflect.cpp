@@ -88,7 +88,7 @@ void Registry::ResetStatics() {
 bool CallMethod(Controller& c, const std::string& method, const Value& arg) {
   const ClassInfo* info = c.classInfo();
   if (!info) return false;
-  Registry::Get().Find(info->name);  // make sure bases are merged
+  if (!info->merged) Registry::Get().Find(info->name);  // make sure bases are merged
   const MethodInfo* m = info->FindMethod(method);
   if (!m) return false;
   if (Runtime* rt = Runtime::CurrentOrNull()) {

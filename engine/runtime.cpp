@@ -7,6 +7,7 @@
 
 #include "engine/json_text.h"
 #include "engine/reflect.h"
+#include "engine/scene_builder.h"
 
 namespace engine {
 
@@ -220,12 +221,12 @@ GameObject* Runtime::InstantiatePrefab(const std::string& prefab, GameObject* pa
     return nullptr;
   }
   const auto parsed = ParseSceneFile(*text);
-  const Value& doc = parsed->doc;
   const std::string& tooDeep = parsed->tooDeep;
   std::vector<GameObject*> roots;
   std::vector<std::string> errors;
   if (!tooDeep.empty()) errors.push_back("prefabs/" + prefab + ".json: (file): " + tooDeep);
-  if (!tooDeep.empty() || !BuildFromJson("prefabs/" + prefab + ".json", doc, roots, errors) ||
+  if (!tooDeep.empty() ||
+      !BuildFromTemplate("prefabs/" + prefab + ".json", TemplateOf(*parsed), roots, errors) ||
       roots.empty()) {
     for (auto& e : errors) Error(e);
     return nullptr;
@@ -339,6 +340,7 @@ void Runtime::FlushDestroyed() {
 // ---------------------------------------------------------------- scenes
 
 bool Runtime::SceneExists(const std::string& name) const {
+  if (library_.exists) return library_.exists(name);
   if (!library_.names) return false;
   auto names = library_.names();
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -388,13 +390,12 @@ bool Runtime::LoadSceneNow(const std::string& name, std::string* error) {
     return false;
   }
   const auto parsed = ParseSceneFile(*text);
-  const Value& doc = parsed->doc;
   const std::string& tooDeep = parsed->tooDeep;
   std::vector<ObjectId> oldRoots = sceneRoots_;
   std::vector<GameObject*> roots;
   std::vector<std::string> errors;
   if (!tooDeep.empty()) errors.push_back(name + ".json: (file): " + tooDeep);
-  if (!tooDeep.empty() || !BuildFromJson(name + ".json", doc, roots, errors)) {
+  if (!tooDeep.empty() || !BuildFromTemplate(name + ".json", TemplateOf(*parsed), roots, errors)) {
     std::string all;
     for (auto& e : errors) {
       Error(e);

@@ -29,12 +29,15 @@
 namespace engine {
 
 using Value = nlohmann::json;
+struct SceneTemplate;
 
 /// Where scene files come from: names and their JSON text.
 struct SceneLibrary {
   std::function<std::vector<std::string>()> names;                           ///< scene names (no prefabs)
   std::function<std::optional<std::string>(const std::string&)> read;        ///< scene JSON by name
   std::function<std::optional<std::string>(const std::string&)> readPrefab;  ///< prefab JSON by name
+  /// Whether a scene of that name exists, without listing them all (optional: else `names` is searched).
+  std::function<bool(const std::string&)> exists;
   /// A library over a folder of files: <dir>/<Name>.json, prefabs in <dir>/prefabs.
   static SceneLibrary Folder(const std::string& dir);
 };
@@ -219,6 +222,9 @@ class Runtime {
   /// Returns false and every error line when the file is broken; nothing is kept then.
   bool BuildFromJson(const std::string& file, const Value& doc, std::vector<GameObject*>& roots,
                      std::vector<std::string>& errors);
+  /// Builds from a file read into a template (see BuildFromJson).
+  bool BuildFromTemplate(const std::string& file, const SceneTemplate& t, std::vector<GameObject*>& roots,
+                         std::vector<std::string>& errors);
   /// Activates a built tree: Awake (once) then OnEnable, parent first.
   void ActivateTree(GameObject* root);
 

@@ -48,6 +48,7 @@ class Recorder : public engine::Controller {
 /// A runtime over in-memory scenes, stepped in 1/60 s frames.
 struct Harness {
   std::map<std::string, std::string> scenes;
+  std::map<std::string, std::string> prefabs;  ///< prefab texts by name (read at each use)
   std::unique_ptr<engine::Runtime> rt;
   std::vector<std::string> logs;
   using Scenes = std::map<std::string, std::string>;
@@ -64,7 +65,11 @@ struct Harness {
       auto it = sc->find(n);
       return it == sc->end() ? std::nullopt : std::optional<std::string>(it->second);
     };
-    lib.readPrefab = [](const std::string&) { return std::nullopt; };
+    auto* pf = &prefabs;
+    lib.readPrefab = [pf](const std::string& n) -> std::optional<std::string> {
+      auto it = pf->find(n);
+      return it == pf->end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
     rt = std::make_unique<engine::Runtime>(lib, 7);
     rt->logSink = [this](const std::string& l) { logs.push_back(l); };
     Journal().clear();
