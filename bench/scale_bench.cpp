@@ -1,7 +1,8 @@
 // How load and frame costs grow with the scene: synthetic scenes of 300 to 30,000 objects whose
 // colliders are spread out, stacked in a column or lined up in a row, with running tweens,
-// sequences and scheduled calls. Prints one row per size and layout; the allocation counter
-// shows what a frame allocates.
+// sequences and scheduled calls. Prints one row per size and layout (a load again of the same
+// file, and once the first load of a file never seen); the allocation counter shows what a frame
+// allocates.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -107,6 +108,25 @@ void BM_Load(benchmark::State& state) {
   state.SetLabel(LayoutName(int(state.range(0))));
 }
 
+/// A load of a file never seen before (as after an edit): its text is parsed and read anew.
+void BM_FirstLoad(benchmark::State& state) {
+  int n = int(state.range(1));
+  const std::string text = SceneJson(n, int(state.range(0)));
+  std::map<std::string, std::string> scenes{{"Scale", text}};
+  engine::Runtime rt(Library(&scenes));
+  rt.logSink = [](const std::string&) {};
+  int edit = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scenes["Scale"] = text;
+    scenes["Scale"].replace(scenes["Scale"].find("\"O0\""), 4, "\"E" + std::to_string(edit++) + "\"");
+    state.ResumeTiming();
+    rt.LoadSceneNow("Scale");
+    rt.Step(1.0f / 60, 1.0f / 60);
+  }
+  state.SetLabel(LayoutName(int(state.range(0))));
+}
+
 void BM_Frame(benchmark::State& state) {
   int n = int(state.range(1));
   std::map<std::string, std::string> scenes{{"Scale", SceneJson(n, int(state.range(0)))}};
@@ -150,6 +170,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_Load)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLoad)
+    ->Args({Spread, 10000})
+    ->ArgNames({"layout", "objects"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -35,9 +35,10 @@ Value ParseJson(const std::string& text, std::string* tooDeep, int maxDepth) {
 
 std::shared_ptr<const ParsedFile> ParseSceneFile(const std::string& text) {
   // The game's scene and prefab files are 1.4 MB of text together, the largest 100 KB; the monkey
-  // and a player move among a handful of scenes and the prefabs they share. Large generated
-  // scenes (benchmarks, tests) are parsed every time rather than held on to.
-  constexpr size_t kKeptFiles = 32, kKeptBytes = 4 << 20, kLargestKept = 512 << 10;
+  // and a player move among a handful of scenes and the prefabs they share. A file of up to 2 MB
+  // (some 20,000 objects) is kept too, within the same 4 MB of kept text; larger generated
+  // scenes are parsed every time rather than held on to.
+  constexpr size_t kKeptFiles = 32, kKeptBytes = 4 << 20, kLargestKept = 2 << 20;
   struct Kept {
     std::string text;
     std::shared_ptr<const ParsedFile> parsed;
