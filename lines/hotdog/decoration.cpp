@@ -271,6 +271,7 @@ void simple_hot_Dog_Decoration_controler::Next() {
   if (next_count == 0) {
     cooking::Show(botal_grid);
     for (const auto& o : desable_obj) cooking::Hide(o);
+    cooking::Hide(next);  // it comes back once the sauce has settled
   } else {
     engine::GameObject* bun = Bun.get();
     engine::GameObject* filling = bun && bun->childCount() > 1 ? bun->GetChild(1) : nullptr;
