@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
-#include "app/desktop/emoji_font.h"
-#include "app/sprite_table.h"
+#include "tests/desktop/scene_art.h"
 
 namespace {
-
-using nlohmann::json;
 
 struct Look {
   float saturation = 0;  ///< mean over the drawn pixels, 0 (grey or white) .. 1
@@ -32,13 +28,9 @@ Look LookOf(const desktop::Pixels& px) {
   return l;
 }
 
-TEST(NewChefOutfit, EveryFirstPieceIsDrawnInAClearColour) {
-  desktop::EmojiFont font;
-  ASSERT_TRUE(font.ok()) << font.error() << " (install fonts-noto-color-emoji: scripts/build does)";
-  std::vector<std::string> problems;
-  auto table = desktop::LoadArtTable(app::DefaultAssetsFolder() + "/sprites.json", &problems);
-  ASSERT_TRUE(problems.empty()) << problems.front();
+class NewChefOutfit : public scene_art::ScenePictures {};
 
+TEST_F(NewChefOutfit, EveryFirstPieceIsDrawnInAClearColour) {
   // The pieces the grids offer first and the ones the figures wear for them, at their sizes.
   struct Piece {
     const char* picture;
